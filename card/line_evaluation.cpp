@@ -1,0 +1,34 @@
+#include "card/line_evaluation.h"
+
+#include "card/line_table.h"
+
+namespace quorvel {
+
+LineEvaluation EvaluateLines(const MarkGrid& marks) {
+  LineEvaluation result;
+  for (const Line& line : kLines) {
+    int count = line.freeCentre ? 1 : 0;
+    for (int i = 0; i < line.cellCount; ++i) count += marks[line.cells[i]];
+    switch (line.kind) {
+      case LineKind::Column: result.counts.columns[line.number] = count; break;
+      case LineKind::Row: result.counts.rows[line.number] = count; break;
+      case LineKind::Diagonal: result.counts.diagonals[line.number] = count; break;
+    }
+  }
+  result.verdict = AnyLineCounts(result.counts, 5)   ? LineVerdict::Bingo
+                   : AnyLineCounts(result.counts, 4) ? LineVerdict::Reach
+                                                     : LineVerdict::None;
+  return result;
+}
+
+bool AnyLineCounts(const LineCounts& counts, int count) {
+  for (int i = 1; i <= kColumns; ++i) {
+    if (counts.columns[i] == count) return true;
+  }
+  for (int i = 1; i <= kRows; ++i) {
+    if (counts.rows[i] == count) return true;
+  }
+  return counts.diagonals[1] == count || counts.diagonals[2] == count;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quorvel {
+
+// The random numbers a deal draws from.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // Gives the generator a new starting state taken from the current time.
+  virtual void ReseedFromClock() = 0;
+  // The next value r of the sequence, 0 <= r < 1, uniformly distributed.
+  virtual double NextUniform() = 0;
+};
+
+}  // namespace quorvel
