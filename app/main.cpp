@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "app/identity.h"
+#include "card/xoshiro_source.h"
+#include "window/form1.h"
+
+int main(int argc, char** argv) {
+  if (const auto status = quorvel::HandleInfoOptions(argc, argv)) return *status;
+  QApplication app(argc, argv);
+  quorvel::ApplyIdentity(app);
+  quorvel::XoshiroSource random;
+  quorvel::Form1 form(random);
+  form.Show();
+  return QApplication::exec();
+}

@@ -1,0 +1,58 @@
+#include "window/design_table.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Colour kWhite = Colour::Of(255, 255, 255);
+constexpr FontDesign kCellFont{"Impact", 36, 700};
+constexpr FontDesign kHiddenCellFont{"Impact", 21.75, 400};
+constexpr FontDesign kFreeFont{"Impact", 24, 400};
+constexpr FontDesign kStripeFont{"Tahoma", 36, 700};
+constexpr FontDesign kHeadingFont{"Bookman Old Style", 24, 600};
+constexpr std::string_view kCredit =
+    "Quorvel ver1.1        https://quorvel.example.org/     by the Quorvel authors";
+
+}  // namespace
+
+const FormDesign kForm1Design{"Form1", "Quorvel ver1.0", 5610, 6810, {224, 224, 224}, {128, 128, 128}};
+
+// clang-format off
+const std::array<ControlDesign, kControlCount> kForm1Controls{{
+    {ControlKind::Button, "Command1", 0, {4080, 120, 1455, 615}, "RESET", kButtonFace, kButtonText, 0, Alignment::Centre, kDefaultUiFont, true},
+    {ControlKind::Label, "Label9", 0, {240, 6600, 5055, 255}, kCredit, kButtonFace, kButtonText, 0, Alignment::Left, kDefaultUiFont, true},
+    {ControlKind::Label, "Label8", 0, {2400, 3600, 855, 855}, "free", Colour::Of(192, 192, 192), kButtonText, 1, Alignment::Centre, kFreeFont, true},
+    {ControlKind::Label, "Label7", 13, {3720, 600, 255, 255}, "Free", kWhite, kButtonText, 1, Alignment::Centre, kHiddenCellFont, false},
+    {ControlKind::Label, "Label7", 25, {4560, 5520, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 24, {4560, 4560, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 23, {4560, 3600, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 22, {4560, 2640, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 21, {4560, 1680, 855, 855}, "0", kWhite, Colour::Of(0, 0, 0), 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 20, {3480, 5520, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 19, {3480, 4560, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 18, {3480, 3600, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 17, {3480, 2640, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 16, {3480, 1680, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 15, {2400, 5520, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 14, {2400, 4560, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 12, {2400, 2640, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 11, {2400, 1680, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7", 10, {1320, 5520, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  9, {1320, 4560, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  8, {1320, 3600, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  7, {1320, 2640, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  6, {1320, 1680, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  5, {240, 5520, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  4, {240, 4560, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  3, {240, 3600, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  2, {240, 2640, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label7",  1, {240, 1680, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
+    {ControlKind::Label, "Label6", 0, {4440, 840, 1095, 5655}, "O", Colour::Of(128, 128, 255), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlKind::Label, "Label5", 0, {3360, 840, 1095, 5655}, "G", Colour::Of(192, 255, 255), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlKind::Label, "Label4", 0, {2280, 840, 1095, 5655}, "N", Colour::Of(128, 255, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlKind::Label, "Label3", 0, {1200, 840, 1095, 5655}, "I", Colour::Of(255, 255, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlKind::Label, "Label2", 0, {120, 840, 1095, 5655}, "B", Colour::Of(255, 192, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlKind::Label, "Label1", 0, {120, 120, 3855, 615}, "BINGO CARD", Colour::Of(192, 192, 255), kButtonText, 0, Alignment::Centre, kHeadingFont, true},
+}};
+// clang-format on
+
+}  // namespace quorvel

@@ -1,0 +1,29 @@
+#include "window/toolkit/desktop.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace quorvel {
+namespace {
+
+Rgb FromPalette(QPalette::ColorRole role) {
+  const QColor c = QApplication::palette().color(QPalette::Active, role);
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+}  // namespace
+
+Rgb ButtonFaceColour() { return FromPalette(QPalette::Button); }
+Rgb ButtonTextColour() { return FromPalette(QPalette::ButtonText); }
+
+Rgb Resolve(Colour colour) {
+  switch (colour.kind) {
+    case Colour::Kind::ButtonFace: return ButtonFaceColour();
+    case Colour::Kind::ButtonText: return ButtonTextColour();
+    case Colour::Kind::Fixed: break;
+  }
+  return colour.rgb;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,62 @@
+#include "window/toolkit/fonts.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <array>
+#include <utility>
+#include <deque>
+
+#include "window/toolkit/twips.h"
+
+namespace quorvel {
+namespace {
+
+struct StandIns {
+  std::string_view family;
+  QStringList families;  // the family first, then its stand-ins, best first
+  bool heavy;            // the family has a heavy face only, so its stand-ins are drawn bold
+};
+
+// Fontconfig maps a missing "Impact" to its "fantasy" alias, a dingbat font on Debian,
+// so every family is asked for with a list that ends in ordinary text faces.
+const std::array<StandIns, 3>& StandInTable() {
+  static const std::array<StandIns, 3> table{{
+      {"Impact",
+       {"Impact", "Liberation Sans Narrow", "Roboto Condensed", "Open Sans Condensed",
+        "DejaVu Sans Condensed", "DejaVu Sans"},
+       true},
+      {"Tahoma", {"Tahoma", "DejaVu Sans", "Liberation Sans"}, false},
+      {"Bookman Old Style",
+       {"Bookman Old Style", "URW Bookman", "URW Bookman L", "DejaVu Serif"},
+       false},
+  }};
+  return table;
+}
+
+QFont Build(const FontDesign& design) {
+  if (design.family.empty()) return QApplication::font();
+  QFont font;
+  int weight = design.weight;
+  font.setFamilies({QString::fromUtf8(design.family.data(), static_cast<qsizetype>(design.family.size()))});
+  for (const StandIns& entry : StandInTable()) {
+    if (entry.family == design.family) {
+      font.setFamilies(entry.families);
+      if (entry.heavy) weight = QFont::Bold;
+    }
+  }
+  font.setPixelSize(PointsToPixels(design.points));
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  return font;
+}
+
+}  // namespace
+
+const QFont& FontFor(const FontDesign& design) {
+  static std::deque<std::pair<FontDesign, QFont>> cache;  // stable references
+  for (const auto& [key, font] : cache) {
+    if (key == design) return font;
+  }
+  return cache.emplace_back(design, Build(design)).second;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,89 @@
+#include "window/toolkit/label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+#include <utility>
+
+#include "window/toolkit/handler_errors.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kEdgeWidth = 2;
+
+QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+}  // namespace
+
+Label::Label(QWidget* parent) : QWidget(parent) {
+  // The label paints every pixel of its rectangle itself.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Label::SetCaption(std::string_view caption) {
+  caption_ = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  update();
+}
+
+void Label::SetBackColor(Rgb colour) {
+  back_ = colour;
+  update();
+}
+
+void Label::SetForeColor(Rgb colour) {
+  fore_ = colour;
+  update();
+}
+
+void Label::SetBorderStyle(int style) {
+  border_ = style;
+  update();
+}
+
+void Label::SetAlignment(Alignment alignment) {
+  alignment_ = alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  update();
+}
+
+void Label::SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+QRect Label::TextRect() const {
+  const int inset = border_ == 1 ? kEdgeWidth : 0;
+  return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(back_));
+  if (border_ == 1) {
+    // Shadow and dark shadow along the top and left, highlight and light along the
+    // bottom and right: the palette's dark, shadow, light and midlight roles.
+    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+  }
+  const QRect textRect = TextRect();
+  painter.setClipRect(textRect);
+  painter.setPen(ToQColor(fore_));
+  painter.setFont(font());
+  painter.drawText(textRect, Qt::AlignTop | alignment_ | Qt::TextWordWrap, caption_);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  if (!onClick_ || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  pressed_ = true;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  if (!onClick_ || event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  const bool click = pressed_ && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) InvokeHandler(onClick_);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "card/card_types.h"
+#include "window/toolkit/label.h"
+
+namespace quorvel {
+
+// The 25 number cells, reached by CellIndex 1..25, with one click notification for all.
+class LabelGroup {
+ public:
+  void Add(CellIndex index, Label* label);  // label owned by its parent window
+  Label& operator[](CellIndex index) { return *labels_[index - 1]; }
+  const Label& operator[](CellIndex index) const { return *labels_[index - 1]; }
+
+  // Called with the element's index on each click on a shown element.
+  void SetClickHandler(std::function<void(CellIndex)> handler);
+
+ private:
+  std::array<Label*, kCells> labels_{};
+};
+
+}  // namespace quorvel
