@@ -28,3 +28,8 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The Debian package (CPack), written into the build directory.
+.PHONY: package
+package: build
+	@cmake --build $(BUILD_DIR) --target package

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace quorvel {
+
+// The application and window icon: the 31 x 38 miniature of the card window, compiled in.
+QIcon ApplicationIcon();
+
+}  // namespace quorvel
