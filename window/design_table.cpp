@@ -9,8 +9,8 @@ constexpr FontDesign kHiddenCellFont{"Impact", 21.75, 400};
 constexpr FontDesign kFreeFont{"Impact", 24, 400};
 constexpr FontDesign kStripeFont{"Tahoma", 36, 700};
 constexpr FontDesign kHeadingFont{"Bookman Old Style", 24, 600};
-constexpr std::string_view kCredit =
-    "Quorvel ver1.1        https://quorvel.example.org/     by the Quorvel authors";
+// Fits the label on one line in the usual 12-pixel desktop font; a wider font wraps it.
+constexpr std::string_view kCredit = "Quorvel ver1.1        example.org     by Quorvel authors";
 
 }  // namespace
 

@@ -1,0 +1,82 @@
+// What a deal leaves on the window, at start-up and on RESET.
+#include <set>
+
+#include "tests/window/form_fixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+// The card's numbers by cell, after checking each lies in its column's range.
+void ExpectFreshCard(Form1& form) {
+  std::set<int> seen;
+  for (CellIndex i = 1; i <= kCells; ++i) {
+    const Label& cell = form.Label7()[i];
+    const int column = (i - 1) / 5 + 1;
+    bool ok = false;
+    const int number = cell.Caption().toInt(&ok);
+    EXPECT_TRUE(ok) << "cell " << i << " shows " << cell.Caption().toStdString();
+    EXPECT_EQ(cell.Caption(), QString::number(number)) << "plain digits in cell " << i;
+    EXPECT_GE(number, (column - 1) * 15 + 1) << "cell " << i;
+    EXPECT_LE(number, column * 15) << "cell " << i;
+    EXPECT_TRUE(seen.insert(number).second) << number << " twice";
+    EXPECT_EQ(cell.BackColor(), (Rgb{255, 255, 255})) << "cell " << i;
+    EXPECT_EQ(cell.ForeColor(), (Rgb{0, 0, 0})) << "cell " << i;
+    EXPECT_EQ(cell.BorderStyle(), i == kCentreCell ? 1 : 0) << "cell " << i;
+  }
+  EXPECT_FALSE(form.Label7()[kCentreCell].isVisible());
+  EXPECT_EQ(form.Label1().Caption(), QStringLiteral("BINGO CARD"));
+  EXPECT_EQ(form.Label1().BackColor(), (Rgb{192, 192, 255}));
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(form.WindowColumnCounts()[i], 0);
+    EXPECT_EQ(form.WindowRowCounts()[i], 0);
+  }
+}
+
+QStringList Numbers(Form1& form) {
+  QStringList numbers;
+  for (CellIndex i = 1; i <= kCells; ++i) numbers << form.Label7()[i].Caption();
+  return numbers;
+}
+
+TEST_F(FormTest, StartsWithAFreshlyDealtCard) { ExpectFreshCard(form()); }
+
+TEST_F(FormTest, ResetDealsAFreshCardWhateverWasShowing) {
+  ClickCells({1, 2, 3, 4, 5, 7});
+  ASSERT_EQ(Heading(), "BINGO!");
+  const QStringList before = Numbers(form());
+  ClickAt({320, 28});  // RESET
+  ExpectFreshCard(form());
+  EXPECT_NE(Numbers(form()), before);
+  // The next clicks are judged from the new marks alone.
+  ClickCells({1, 2, 3});
+  EXPECT_EQ(Heading(), "BINGO CARD");
+  ClickCell(4);
+  EXPECT_EQ(Heading(), "REACH!");
+}
+
+TEST_F(FormTest, DealLeavesEverythingElseAlone) {
+  struct Fixed {
+    const char* name;
+    const char* caption;
+    Rgb back;
+  };
+  const Fixed fixed[] = {
+      {"Label2", "B", {255, 192, 128}}, {"Label3", "I", {255, 255, 128}},
+      {"Label4", "N", {128, 255, 128}}, {"Label5", "G", {192, 255, 255}},
+      {"Label6", "O", {128, 128, 255}}, {"Label8", "free", {192, 192, 192}},
+  };
+  ClickCells({11, 12, 14});
+  form().Command1().click();
+  for (const Fixed& f : fixed) {
+    auto* label = form().Widget().findChild<Label*>(QString::fromLatin1(f.name));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Caption(), QString::fromLatin1(f.caption)) << f.name;
+    EXPECT_EQ(label->BackColor(), f.back) << f.name;
+  }
+  EXPECT_EQ(form().LabelNumbered(8).BorderStyle(), 1);
+  EXPECT_TRUE(form().LabelNumbered(9).Caption().startsWith(QStringLiteral("Quorvel ver1.1        ")));
+  EXPECT_EQ(form().Command1().text(), QStringLiteral("RESET"));
+}
+
+}  // namespace
+}  // namespace quorvel::testing

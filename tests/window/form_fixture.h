@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "card/xoshiro_source.h"
+#include "window/form1.h"
+
+namespace quorvel {
+
+inline void PrintTo(Rgb c, std::ostream* os) {
+  *os << "(" << int{c.red} << ", " << int{c.green} << ", " << int{c.blue} << ")";
+}
+
+}  // namespace quorvel
+
+namespace quorvel::testing {
+
+// A source whose every reseed starts a fixed, advancing seed: each deal differs, each run repeats.
+class SeededSource final : public RandomSource {
+ public:
+  explicit SeededSource(std::uint64_t seed) : next_(seed) {}
+  void ReseedFromClock() override { inner_.Seed(next_++); }
+  double NextUniform() override { return inner_.NextUniform(); }
+
+ private:
+  XoshiroSource inner_{0};
+  std::uint64_t next_;
+};
+
+// Centre of a cell, column 1..5 and row 1..5, in window pixels.
+inline QPoint CellCentre(CellIndex index) {
+  const int column = (index - 1) / 5;
+  const int row = (index - 1) % 5;
+  return {16 + 72 * column + 28, 112 + 64 * row + 28};
+}
+
+// A shown card window, with clicks and keys delivered as the window system would.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_ = std::make_unique<Form1>(source_);
+    form_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_->Widget()));
+  }
+
+  Form1& form() { return *form_; }
+
+  void ClickAt(QPoint point) {
+    QTest::mouseClick(form_->Widget().windowHandle(), Qt::LeftButton, {}, point);
+  }
+  void ClickCell(CellIndex index) { ClickAt(CellCentre(index)); }
+  void ClickCells(std::initializer_list<CellIndex> cells) {
+    for (CellIndex c : cells) ClickCell(c);
+  }
+  void PressKey(Qt::Key key) { QTest::keyClick(form_->Widget().windowHandle(), key); }
+
+  std::string Heading() { return form_->Label1().Caption().toStdString(); }
+  Rgb HeadingColour() { return form_->Label1().BackColor(); }
+  int Mark(CellIndex index) { return form_->Label7()[index].BorderStyle(); }
+
+  QImage Grab() { return form_->Widget().grab().toImage(); }
+  static Rgb PixelAt(const QImage& image, QPoint point) {
+    const QColor c = image.pixelColor(point);
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+  }
+
+  SeededSource source_{2026};
+  std::unique_ptr<Form1> form_;
+};
+
+}  // namespace quorvel::testing
