@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench screenshot clean
 
 all: build
 
@@ -25,6 +25,10 @@ test: build
 
 bench: build
 	@tools/run-benchmarks $(BUILD_DIR)
+
+# The README's picture, taken from the real program.
+screenshot: build
+	@tools/screenshot ./$(BUILD_DIR)/quorvel docs/screenshot.png
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -9,10 +9,11 @@
 XVFB_PIDS=()
 track() { XVFB_PIDS+=("$1"); }
 xvfb_cleanup() {
-  local pid
-  for pid in "${XVFB_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${XVFB_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
-  [[ -n "${XVFB_TMP:-}" ]] && rm -rf "$XVFB_TMP"
+  local status=$? pid
+  for pid in "${XVFB_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${XVFB_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  if [[ -n "${XVFB_TMP:-}" ]]; then rm -rf "$XVFB_TMP"; fi
+  exit "$status"
 }
 trap xvfb_cleanup EXIT
 
