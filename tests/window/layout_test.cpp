@@ -1,4 +1,6 @@
 // The window as drawn: rectangles, colours, stacking and the sunken edges, read from pixels.
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QRect>
 #include <vector>
@@ -151,6 +153,33 @@ TEST_F(FormTest, CaptionsStartAtTheTopEdge) {
     }
     EXPECT_TRUE(ink) << "letter of the stripe at x " << x0;
   }
+}
+
+}  // namespace
+}  // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+TEST(LabelTest, WrapsAtSpacesAndCutsOffWhatFallsBelow) {
+  QWidget parent;
+  Label label(&parent);
+  QFont font = QApplication::font();
+  font.setPixelSize(12);
+  label.setFont(font);
+  const int wordWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("MMMM"));
+  label.setGeometry(0, 0, wordWidth + 4, 10);  // one word wide, less than one line high
+  label.SetBackColor({255, 255, 255});
+  label.SetForeColor({0, 0, 0});
+  label.SetCaption("MMMM MMMM MMMM");
+  const QImage image = label.grab().toImage();
+  ASSERT_EQ(image.size(), QSize(wordWidth + 4, 10)) << "a label never grows to fit its text";
+  bool firstLineInk = false;
+  for (int x = 0; x < wordWidth; ++x) firstLineInk |= image.pixelColor(x, 8).red() < 128;
+  EXPECT_TRUE(firstLineInk) << "the first word stands in the label's first line";
+  bool spill = false;
+  for (int y = 0; y < image.height(); ++y) spill |= image.pixelColor(wordWidth + 3, y).red() < 128;
+  EXPECT_FALSE(spill) << "the second word wrapped instead of running on to the right edge";
 }
 
 }  // namespace
