@@ -4,9 +4,10 @@
 Usage: check_version_record.py WINDRES RC_FILE WORK_DIR
 """
 import struct
-import subprocess
 import sys
 from pathlib import Path
+
+from res_file import align4, compile_res
 
 RT_VERSION = 16
 VS_FFI_SIGNATURE = 0xFEEF04BD
@@ -17,39 +18,6 @@ EXPECTED_STRINGS = {
     "ProductVersion": "1.00",
     "OriginalFilename": "quorvel.exe",
 }
-
-
-def align4(offset):
-    return (offset + 3) & ~3
-
-
-def read_res_id(data, offset):
-    """A .res type or name: 0xFFFF and a number, or a zero-terminated UTF-16 string."""
-    (first,) = struct.unpack_from("<H", data, offset)
-    if first == 0xFFFF:
-        (number,) = struct.unpack_from("<H", data, offset + 2)
-        return number, offset + 4
-    end = offset
-    while struct.unpack_from("<H", data, end)[0] != 0:
-        end += 2
-    return data[offset:end].decode("utf-16-le"), end + 2
-
-
-def read_resources(data):
-    """All entries of a .res file as (type, name, language, payload), the leading empty one left out."""
-    entries, offset = [], 0
-    while offset < len(data):
-        data_size, header_size = struct.unpack_from("<II", data, offset)
-        res_type, after = read_res_id(data, offset + 8)
-        name, after = read_res_id(data, after)
-        after = align4(after)
-        _data_version, _flags, language = struct.unpack_from("<IHH", data, after)
-        payload_start = offset + header_size
-        payload = data[payload_start:payload_start + data_size]
-        if not (data_size == 0 and res_type == 0):
-            entries.append((res_type, name, language, payload))
-        offset = align4(payload_start + data_size)
-    return entries
 
 
 def read_block(data, offset):
@@ -84,11 +52,8 @@ def check(condition, message, failures):
 def main():
     windres, rc_file, work_dir = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
     work_dir.mkdir(parents=True, exist_ok=True)
-    res_file = work_dir / "quorvel_version.res"
-    subprocess.run([windres, "--preprocessor=cpp", "-i", str(rc_file), "-O", "res", "-o", str(res_file)],
-                   check=True)
     failures = []
-    entries = read_resources(res_file.read_bytes())
+    entries = compile_res(windres, rc_file, work_dir / "quorvel_version.res")
     check([(t, n) for t, n, _, _ in entries] == [(RT_VERSION, 1)],
           f"expected only the version resource 1, found {[(t, n) for t, n, _, _ in entries]}", failures)
     if not entries:

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace quorvel {
+
+// The application icon's size: a miniature of the window, taller than wide.
+inline constexpr QSize kApplicationIconSize{31, 38};
+
+// The application icon: the framed window shrunk to 31 x 38, 24 bits a pixel, all opaque.
+QImage ApplicationIconImage(const QImage& framedWindow);
+
+// A square icon of `side` pixels: the framed window shrunk, with the application icon's
+// proportions, to the canvas's height and centred on a transparent background.
+QImage SquareIconImage(const QImage& framedWindow, int side);
+
+}  // namespace quorvel

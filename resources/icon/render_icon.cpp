@@ -1,0 +1,75 @@
+// Build tool: renders the card window offscreen right after a deal of one fixed card and
+// writes the application icon from that picture, so that the icon follows the layout:
+//   OUT_DIR/icon.png            the 31 x 38 application and window icon
+//   OUT_DIR/APP_ID-SIZE.png     a square icon for each SIZE given, for the icon theme
+//   OUT_DIR/quorvel.ico         the icon for Windows, with square sizes beside it
+// Usage: render_icon OUT_DIR APP_ID SIZE...   (run with QT_QPA_PLATFORM=offscreen)
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QStringList>
+#include <cstdio>
+#include <vector>
+
+#include "resources/icon/fixed_deal_source.h"
+#include "resources/icon/ico_file.h"
+#include "resources/icon/icon_images.h"
+#include "resources/icon/window_frame.h"
+#include "window/form1.h"
+
+namespace {
+
+// Any seed gives a valid card; this one is kept so that the icon only changes with the layout.
+constexpr std::uint64_t kIconSeed = 1;
+
+bool Fail(const QString& message) {
+  std::fprintf(stderr, "render_icon: %s\n", qPrintable(message));
+  return false;
+}
+
+bool Save(const QImage& image, const QString& path) {
+  return image.save(path, "PNG") || Fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+bool WriteIcons(const QImage& framed, const QDir& out, const QString& appId, const QStringList& sizes) {
+  const QImage icon = quorvel::ApplicationIconImage(framed);
+  if (!Save(icon, out.filePath(QStringLiteral("icon.png")))) return false;
+  for (const QString& size : sizes) {
+    bool ok = false;
+    const int side = size.toInt(&ok);
+    if (!ok || side <= 0) return Fail(QStringLiteral("bad size %1").arg(size));
+    if (!Save(quorvel::SquareIconImage(framed, side), out.filePath(QStringLiteral("%1-%2.png").arg(appId, size))))
+      return false;
+  }
+  // The miniature comes first; Windows picks the square sizes for its lists and task bar.
+  std::vector<QImage> ico{icon};
+  for (int side : {16, 32, 48, 256}) ico.push_back(quorvel::SquareIconImage(framed, side));
+  QFile file(out.filePath(QStringLiteral("quorvel.ico")));
+  if (!file.open(QIODevice::WriteOnly) || file.write(quorvel::EncodeIco(ico)) < 0)
+    return Fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 3) {
+    std::fprintf(stderr, "usage: render_icon OUT_DIR APP_ID SIZE...\n");
+    return 2;
+  }
+  quorvel::FixedDealSource random(kIconSeed);
+  quorvel::Form1 form(random);
+  form.Show();
+  QApplication::processEvents();
+
+  const QPixmap client = form.Widget().grab();
+  if (client.devicePixelRatio() != 1.0 || client.size() != form.Widget().size()) {
+    Fail(QStringLiteral("the window rendered at a device pixel ratio of %1, not 1").arg(client.devicePixelRatio()));
+    return 1;
+  }
+  const QImage framed = quorvel::FramedWindow(client.toImage(), form.Widget().windowTitle());
+  return WriteIcons(framed, QDir(args[1]), args[2], args.mid(3)) ? 0 : 1;
+}
