@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "app/identity.h"
+#include "app/scaling.h"
 #include "card/xoshiro_source.h"
 #include "window/form1.h"
 
 int main(int argc, char** argv) {
   if (const auto status = quorvel::HandleInfoOptions(argc, argv)) return *status;
+  quorvel::ChooseScaleFactorRounding();
   QApplication app(argc, argv);
   quorvel::ApplyIdentity(app);
   quorvel::XoshiroSource random;

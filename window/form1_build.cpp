@@ -7,6 +7,7 @@
 #include "window/toolkit/desktop.h"
 #include "window/toolkit/fonts.h"
 #include "window/toolkit/handler_errors.h"
+#include "window/toolkit/label_accessible.h"
 #include "window/toolkit/twips.h"
 
 namespace quorvel {
@@ -31,6 +32,7 @@ Label* MakeLabel(QWidget* parent, const ControlDesign& design) {
   label->SetForeColor(Resolve(design.fore));
   label->SetBorderStyle(design.border);
   label->SetAlignment(design.alignment);
+  label->SetIndex(design.index);
   return label;
 }
 
@@ -55,6 +57,7 @@ void Form1::Show() {
 }
 
 void Form1::Build() {
+  InstallLabelAccessibility();
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QString::fromUtf8(kForm1Design.name.data()));
   window_->setWindowTitle(QString::fromUtf8(kForm1Design.title.data()));

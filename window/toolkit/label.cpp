@@ -1,5 +1,6 @@
 #include "window/toolkit/label.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -22,8 +23,14 @@ Label::Label(QWidget* parent) : QWidget(parent) {
 }
 
 void Label::SetCaption(std::string_view caption) {
-  caption_ = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  const QString previous = std::exchange(
+      caption_, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   update();
+  // A screen reader reads the caption as the label's name: tell it of each new one.
+  if (caption_ != previous) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void Label::SetBackColor(Rgb colour) {
@@ -37,8 +44,15 @@ void Label::SetForeColor(Rgb colour) {
 }
 
 void Label::SetBorderStyle(int style) {
-  border_ = style;
+  const int previous = std::exchange(border_, style);
   update();
+  // A cell's border is its mark, which a screen reader reads as checked.
+  if (border_ != previous) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void Label::SetAlignment(Alignment alignment) {
@@ -47,6 +61,10 @@ void Label::SetAlignment(Alignment alignment) {
 }
 
 void Label::SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+void Label::Click() {
+  if (onClick_) InvokeHandler(onClick_);
+}
 
 QRect Label::TextRect() const {
   const int inset = border_ == 1 ? kEdgeWidth : 0;
@@ -83,7 +101,7 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
   }
   const bool click = pressed_ && rect().contains(event->position().toPoint());
   pressed_ = false;
-  if (click) InvokeHandler(onClick_);
+  if (click) Click();
 }
 
 }  // namespace quorvel

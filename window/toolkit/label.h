@@ -29,6 +29,13 @@ class Label final : public QWidget {
 
   // Called on each click: a left press and release inside the label. Unset: clicks pass by.
   void SetClickHandler(std::function<void()> handler);
+  bool Clickable() const { return static_cast<bool>(onClick_); }
+  // Runs the click handler exactly as a click does (screen readers press through this).
+  void Click();
+
+  // The label's index in its control array, 1..25 for the number cells; 0 for a lone label.
+  void SetIndex(int index) { index_ = index; }
+  int Index() const { return index_; }
 
   // Where the caption is drawn: the rectangle, less the edge when there is one.
   QRect TextRect() const;
@@ -46,6 +53,7 @@ class Label final : public QWidget {
   Qt::Alignment alignment_ = Qt::AlignLeft;
   std::function<void()> onClick_;
   bool pressed_ = false;
+  int index_ = 0;
 };
 
 }  // namespace quorvel

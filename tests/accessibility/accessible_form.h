@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "card/xoshiro_source.h"
+#include "window/form1.h"
+
+// Shows Qt strings as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace quorvel::accessibility {
+
+// Every reseed starts the next of a fixed run of seeds: deals differ, runs repeat.
+class SeededSource final : public RandomSource {
+ public:
+  explicit SeededSource(std::uint64_t seed) : next_(seed) {}
+  void ReseedFromClock() override { inner_.Seed(next_++); }
+  double NextUniform() override { return inner_.NextUniform(); }
+
+ private:
+  XoshiroSource inner_{0};
+  std::uint64_t next_;
+};
+
+// A shown card window and what a screen reader reads of it.
+struct ShownForm {
+  explicit ShownForm(std::uint64_t seed) : source(seed), form(source) { form.Show(); }
+  SeededSource source;
+  Form1 form;
+};
+
+inline QAccessibleInterface& Accessible(QObject& object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&object);
+  EXPECT_NE(iface, nullptr) << object.objectName().toStdString();
+  return *iface;
+}
+
+inline std::string Name(QObject& object) {
+  return Accessible(object).text(QAccessible::Name).toStdString();
+}
+
+inline QStringList Actions(QObject& object) {
+  QAccessibleActionInterface* actions = Accessible(object).actionInterface();
+  return actions ? actions->actionNames() : QStringList{};
+}
+
+// Presses through the accessible action, as a screen reader does.
+inline void Press(QObject& object) {
+  QAccessibleActionInterface* actions = Accessible(object).actionInterface();
+  ASSERT_NE(actions, nullptr);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+}  // namespace quorvel::accessibility

@@ -1,0 +1,97 @@
+// The window as a screen reader walks it: from the window's interface down to every control.
+#include <QRegularExpression>
+#include <map>
+#include <vector>
+
+#include "tests/accessibility/accessible_form.h"
+
+namespace quorvel::accessibility {
+namespace {
+
+struct Node {
+  QAccessible::Role role;
+  QString name;
+  QAccessible::State state;
+};
+
+// The window's children by object name, reached through the accessible tree alone.
+std::map<QString, Node> Children(QWidget& window) {
+  std::map<QString, Node> nodes;
+  QAccessibleInterface& root = Accessible(window);
+  for (int i = 0; i < root.childCount(); ++i) {
+    QAccessibleInterface* child = root.child(i);
+    nodes[child->object()->objectName()] = {child->role(), child->text(QAccessible::Name), child->state()};
+  }
+  return nodes;
+}
+
+TEST(AccessibleTree, WindowReadsAsItsTitle) {
+  ShownForm shown(11);
+  EXPECT_EQ(Name(shown.form.Widget()), "Quorvel ver1.0");
+  EXPECT_EQ(Children(shown.form.Widget()).size(), 34u);
+}
+
+// "B 7": the letter of the column whose range holds the number, then the number shown.
+TEST(AccessibleTree, EveryShownCellIsACheckBoxNamedByColumnAndNumber) {
+  ShownForm shown(12);
+  const auto nodes = Children(shown.form.Widget());
+  const QRegularExpression pattern(QStringLiteral("^([BINGO]) ([0-9]+)$"));
+  for (CellIndex index = 1; index <= kCells; ++index) {
+    if (index == kCentreCell) continue;
+    const Label& cell = shown.form.Label7()[index];
+    const Node& node = nodes.at(QStringLiteral("Label7(%1)").arg(index));
+    SCOPED_TRACE(node.name.toStdString());
+    EXPECT_EQ(node.role, QAccessible::CheckBox);
+    const QRegularExpressionMatch match = pattern.match(node.name);
+    ASSERT_TRUE(match.hasMatch());
+    const int column = (index - 1) / kRows + 1;
+    EXPECT_EQ(match.captured(1), QString(QChar::fromLatin1("BINGO"[column - 1])));
+    EXPECT_EQ(match.captured(2), cell.Caption());
+    const int number = match.captured(2).toInt();
+    EXPECT_TRUE(number > (column - 1) * kPoolSize && number <= column * kPoolSize);
+    EXPECT_TRUE(node.state.checkable);
+    EXPECT_FALSE(node.state.checked);
+    EXPECT_FALSE(node.state.invisible);
+  }
+}
+
+TEST(AccessibleTree, OtherControlsReadAsTheirCaptions) {
+  ShownForm shown(13);
+  const auto nodes = Children(shown.form.Widget());
+  struct Expected {
+    const char* object;
+    QAccessible::Role role;
+    const char* name;
+  };
+  const std::vector<Expected> table = {
+      {"Label1", QAccessible::StaticText, "BINGO CARD"},
+      {"Command1", QAccessible::Button, "RESET"},
+      {"Label2", QAccessible::StaticText, "B"},
+      {"Label3", QAccessible::StaticText, "I"},
+      {"Label4", QAccessible::StaticText, "N"},
+      {"Label5", QAccessible::StaticText, "G"},
+      {"Label6", QAccessible::StaticText, "O"},
+      {"Label8", QAccessible::StaticText, "free"},
+  };
+  for (const Expected& e : table) {
+    const Node& node = nodes.at(QString::fromLatin1(e.object));
+    EXPECT_EQ(node.role, e.role) << e.object;
+    EXPECT_EQ(node.name.toStdString(), e.name) << e.object;
+    EXPECT_FALSE(node.state.checkable) << e.object;
+  }
+  EXPECT_TRUE(nodes.at(QStringLiteral("Label9")).name.startsWith(QStringLiteral("Quorvel ver1.1")));
+  EXPECT_EQ(Actions(shown.form.Command1()).first(), QAccessibleActionInterface::pressAction());
+}
+
+TEST(AccessibleTree, OnlyShownCellsOfferActions) {
+  ShownForm shown(14);
+  EXPECT_EQ(Actions(shown.form.Label7()[1]).first(), QAccessibleActionInterface::pressAction());
+  for (QObject* quiet : std::vector<QObject*>{&shown.form.Label1(), &shown.form.LabelNumbered(8),
+                                             &shown.form.LabelNumbered(2), &shown.form.Label7()[kCentreCell]}) {
+    EXPECT_TRUE(Actions(*quiet).isEmpty()) << quiet->objectName().toStdString();
+  }
+  EXPECT_TRUE(Accessible(shown.form.Label7()[kCentreCell]).state().invisible);
+}
+
+}  // namespace
+}  // namespace quorvel::accessibility
