@@ -1,0 +1,159 @@
+"""Opens the card window at one resolution on a private X server and checks, from its
+photograph, that it is the 96 dpi window scaled by the device pixel ratio: the size, the
+stripes and cells with no seam between them, whole sunken edges, a click landing on the
+cell under it, and every fixed caption where it stands at 96 dpi.
+
+usage: check_scaling.py QUORVEL OUT_DIR DPI [QT_SCALE_FACTOR]"""
+import math
+import os
+import sys
+
+from x_session import Program, XServer
+
+BACKGROUND = (224, 224, 224)
+BUTTON_FACE = (239, 239, 239)
+WHITE = (255, 255, 255)
+SILVER = (192, 192, 192)
+STRIPES = [(255, 192, 128), (255, 255, 128), (128, 255, 128), (192, 255, 255), (128, 128, 255)]
+# The sunken edge from outside in, top and left, then bottom and right from inside out.
+EDGE_TOP_LEFT = [(159, 159, 159), (118, 118, 118)]
+EDGE_BOTTOM_RIGHT = [(202, 202, 202), (255, 255, 255)]
+
+# Design rectangles at 96 dpi (left, top, width, height) of the captions that never change;
+# the credit line's lowest three pixels lie below the window.
+FIXED_CAPTIONS = {
+    'heading': (8, 8, 257, 41), 'RESET': (272, 8, 97, 41),
+    'stripe B': (8, 56, 72, 56), 'stripe I': (80, 56, 72, 56), 'stripe N': (152, 56, 72, 56),
+    'stripe G': (224, 56, 72, 56), 'stripe O': (296, 56, 73, 56),
+    'free': (162, 242, 53, 53), 'credit line': (16, 440, 337, 14),
+}
+CAPTION_TOLERANCE = 2  # pixels at 96 dpi: hinting moves glyph edges by a device pixel or so
+
+
+def runs(pixels):
+    """[(colour, length), ...] of consecutive equal pixels."""
+    out = []
+    for p in pixels:
+        if out and out[-1][0] == p:
+            out[-1][1] += 1
+        else:
+            out.append([p, 1])
+    return [tuple(r) for r in out]
+
+
+def ink_box(image, ratio, rect):
+    """Bounding box of the dark caption pixels in rect, in 96 dpi pixels from its corner."""
+    x, y, w, h = rect
+    xs, ys = [], []
+    for yy in range(round(y * ratio), min(round((y + h) * ratio), image.height)):
+        for xx in range(round(x * ratio), round((x + w) * ratio)):
+            r, g, b = image.pixel(xx, yy)
+            if 0.299 * r + 0.587 * g + 0.114 * b < 100:
+                xs.append(xx)
+                ys.append(yy)
+    if not xs:
+        return None
+    return (min(xs) / ratio - x, min(ys) / ratio - y, (max(xs) + 1) / ratio - x, (max(ys) + 1) / ratio - y)
+
+
+class Checks:
+    def __init__(self):
+        self.failures = []
+        self.count = 0
+
+    def expect(self, ok, what):
+        self.count += 1
+        if not ok:
+            self.failures.append(what)
+            print('FAIL:', what)
+
+
+def check_colours_across(checks, what, line, expected):
+    """The run of colours along a line is exactly `expected`: no seam, no stray colour."""
+    colours = [c for c, _ in runs(line)]
+    checks.expect(colours == expected, f'{what}: colours {colours}, want {expected}')
+
+
+def check_edge(checks, what, line, inside, ratio):
+    """Across a sunken square: outer and inner line each side, whole and in order."""
+    got = runs(line)
+    colours = [c for c, _ in got]
+    want = EDGE_TOP_LEFT + [inside] + EDGE_BOTTOM_RIGHT
+    if colours[1:-1] != want:
+        checks.expect(False, f'{what}: edge colours {colours}, want {want} between the stripe')
+        return
+    widest = max(1, math.ceil(ratio))
+    lines = [n for c, n in got[1:-1] if c != inside]
+    checks.expect(all(1 <= n <= widest for n in lines), f'{what}: edge line widths {lines}')
+
+
+def painted(ratio):
+    """Whether a photograph shows the dealt window: the heading in lavender."""
+    return lambda image: image.pixel(round(20 * ratio), round(20 * ratio)) == (192, 192, 255)
+
+
+def main():
+    quorvel, out_dir, dpi = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    scale_factor = sys.argv[4] if len(sys.argv) > 4 else None
+    os.makedirs(out_dir, exist_ok=True)
+    tag = f'{dpi}dpi' + (f'-x{scale_factor}' if scale_factor else '')
+    checks = Checks()
+    env = {'QT_SCALE_FACTOR': scale_factor} if scale_factor else {}
+
+    with XServer() as server:
+        server.set_dpi(96)
+        with Program(server, quorvel) as program:
+            reference = program.shot(os.path.join(out_dir, 'reference-96dpi.png'), until=painted(1))
+        server.set_dpi(dpi)
+        with Program(server, quorvel, **env) as program:
+            ratio = dpi / 96 * (float(scale_factor) if scale_factor else 1)
+            image = program.shot(os.path.join(out_dir, f'window-{tag}.png'), until=painted(ratio))
+            px = lambda v: round(v * ratio)  # a 96 dpi coordinate on this screen
+            inner = lambda v: math.floor((v + 0.5) * ratio)  # the device pixel at the middle of 96 dpi pixel v
+
+            size = (image.width, image.height)
+            checks.expect(size == (px(374), px(454)), f'window size {size}, want {(px(374), px(454))}')
+
+            # Across the stripes below the cells, between two rows of cells, and through a row
+            # of cells near their foot, where no caption reaches.
+            row = lambda y: [image.pixel(x, inner(y)) for x in range(image.width)]
+            stripes = [BACKGROUND] + STRIPES + [BACKGROUND]
+            check_colours_across(checks, 'below the cells', row(430), stripes)
+            check_colours_across(checks, 'between cell rows 1 and 2', row(172), stripes)
+            cells = [BACKGROUND] + [c for s in STRIPES for c in (s, WHITE, s)] + [BACKGROUND]
+            check_colours_across(checks, 'foot of cell row 1', row(166), cells)
+            down = lambda x, y0, y1: [image.pixel(inner(x), y) for y in range(px(y0), px(y1))]
+            for column, stripe in enumerate(STRIPES):
+                if column == 2:
+                    continue  # the free square's edge and caption break column N's strip
+                check_colours_across(checks, f'down column {column + 1} beside the numbers',
+                                     down(17 + 72 * column, 108, 430), [stripe] + [WHITE, stripe] * 5)
+
+            # The free square's edge, down and across where "free" does not reach.
+            check_edge(checks, 'free square, downwards', down(163, 236, 301), SILVER, ratio)
+            check_edge(checks, 'free square, across', [image.pixel(x, inner(293)) for x in range(px(156), px(221))], SILVER, ratio)
+
+            # Fixed captions: where they stand at 96 dpi, scaled; the credit line still one line, its foot cut.
+            for name, rect in FIXED_CAPTIONS.items():
+                want, got = ink_box(reference, 1, rect), ink_box(image, ratio, rect)
+                close = want and got and all(abs(a - b) <= CAPTION_TOLERANCE for a, b in zip(want, got))
+                checks.expect(close, f'caption of {name} at {got}, at 96 dpi {want}')
+            foot = [image.pixel(x, image.height - 1) for x in range(px(16), px(353))]
+            checks.expect(BACKGROUND not in foot and BUTTON_FACE in foot, 'the credit line reaches the window foot')
+
+            # A click at the scaled middle of cell 1 marks that cell: its edge, whole, in its stripe.
+            program.click(px(16 + 28), px(112 + 28))
+            marked = program.shot(os.path.join(out_dir, f'marked-{tag}.png'),
+                                  until=lambda shot: shot.pixel(px(44), px(166)) == SILVER)
+            check_edge(checks, 'marked cell 1, across its foot', [marked.pixel(x, inner(166)) for x in range(px(12), px(77))], SILVER, ratio)
+            check_edge(checks, 'marked cell 1, downwards', [marked.pixel(inner(18), y) for y in range(px(108), px(173))], SILVER, ratio)
+            check_colours_across(checks, 'cell 2 stays unmarked', [marked.pixel(inner(17), y) for y in range(px(172), px(237))],
+                                 [STRIPES[0], WHITE, STRIPES[0]])
+
+    passed = checks.count - len(checks.failures)
+    print(f'{tag}: {passed} passed, {len(checks.failures)} failed')
+    return 1 if checks.failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
