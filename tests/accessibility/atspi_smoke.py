@@ -1,0 +1,141 @@
+"""What a screen reader on the desktop gets over AT-SPI: the window's tree, a cell pressed
+through its action, and the news of its checked state and of the heading's new caption.
+Runs in a D-Bus session of its own, with its own runtime directory (where the accessibility
+bus puts its socket), on a private X server.
+
+usage: atspi_smoke.py QUORVEL [TREE_DUMP_FILE]"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from x_session import XServer
+
+
+def wait_for(predicate, what, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f'timed out waiting for {what}')
+
+
+def main():
+    if os.environ.get('QUORVEL_ATSPI_SESSION') != '1':
+        with tempfile.TemporaryDirectory() as runtime:
+            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QUORVEL_ATSPI_SESSION='1')
+            return subprocess.run(['dbus-run-session', '--', sys.executable, __file__] + sys.argv[1:],
+                                  env=env).returncode
+    quorvel = sys.argv[1]
+    bus = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for(lambda: subprocess.run(
+            ['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+             'org.a11y.Bus.GetAddress'], capture_output=True).returncode == 0, 'the accessibility bus')
+        with XServer() as server:
+            program = subprocess.Popen([quorvel], env=server.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                return check(program, sys.argv[2] if len(sys.argv) > 2 else None)
+            finally:
+                program.terminate()
+                program.wait()
+    finally:
+        bus.terminate()
+        bus.wait()
+
+
+def check(program, dump_path):
+    import pyatspi  # after the bus is up: importing connects to it
+    from gi.repository import GLib
+
+    def application():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == program.pid:
+                return app
+        return None
+
+    app = wait_for(application, 'the program on the accessibility bus')
+    window = wait_for(lambda: app.childCount and app[0], 'its window')
+    nodes = wait_for(lambda: len(list(window)) == 34 and list(window), 'its 34 controls')
+
+    def showing(node):
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+
+    lines = [f'[{window.getRoleName()}] "{window.name}"']
+    for node in nodes:
+        states = [s for s, flag in (('checked', pyatspi.STATE_CHECKED), ('hidden', None)) if
+                  (flag is not None and node.getState().contains(flag)) or (flag is None and not showing(node))]
+        actions = node.queryAction() if 'Action' in pyatspi.listInterfaces(node) else None
+        names = [actions.getName(i) for i in range(actions.nActions)] if actions else []
+        lines.append(f'  [{node.getRoleName()}] "{node.name}"' + ''.join(f' {s}' for s in states) +
+                     (f'  actions: {", ".join(names)}' if names else ''))
+    if dump_path:
+        with open(dump_path, 'w') as out:
+            out.write('\n'.join(lines) + '\n')
+
+    failures = []
+    checks = []
+
+    def expect(ok, what):
+        checks.append(what)
+        if not ok:
+            failures.append(what)
+            print('FAIL:', what)
+
+    cells = [n for n in nodes if n.getRole() == pyatspi.ROLE_CHECK_BOX and showing(n)]
+    expect(len(cells) == 24, f'{len(cells)} shown check boxes, want 24')
+    for node in cells:
+        match = re.fullmatch(r'([BINGO]) (\d+)', node.name)
+        column = 'BINGO'.index(match.group(1)) if match else -1
+        expect(match and column * 15 < int(match.group(2)) <= column * 15 + 15, f'cell named "{node.name}"')
+    labels = {n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL}
+    expect({'BINGO CARD', 'free', 'B', 'I', 'N', 'G', 'O'} <= labels, f'labels {sorted(labels)}')
+    buttons = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    expect(buttons == ['RESET'], f'buttons {buttons}')
+    heading = next(n for n in nodes if n.name == 'BINGO CARD')
+
+    # Column N's three cells off the centre make a reach; listen while pressing them.
+    heard = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: heard.append((e.type, e.source.name, e.detail1)),
+        'object:state-changed:checked', 'object:property-change:accessible-name')
+    column_n = [n for n in cells if n.name.startswith('N ')]
+
+    def press_all():
+        for node in column_n[:3]:
+            node.queryAction().doAction(0)
+        return False
+
+    deadline = time.monotonic() + 10
+
+    def stop_when_told():
+        told = any(name == 'REACH!' for _, name, _ in heard) and len(heard) >= 4
+        if told or time.monotonic() > deadline:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    GLib.timeout_add(500, press_all)  # time for the program to learn of the listener
+    GLib.timeout_add(50, stop_when_told)
+    pyatspi.Registry.start()
+
+    for node in column_n[:3]:
+        expect(node.getState().contains(pyatspi.STATE_CHECKED), f'{node.name} checked after its press')
+        expect(('object:state-changed:checked', node.name, 1) in heard, f'{node.name}: no checked news in {heard}')
+    expect(not column_n[3].getState().contains(pyatspi.STATE_CHECKED), f'{column_n[3].name} unpressed, unchecked')
+    expect(heading.name == 'REACH!', f'heading reads "{heading.name}"')
+    expect(any(t == 'object:property-change:accessible-name' and name == 'REACH!' for t, name, _ in heard),
+           f'no news of the heading\'s new caption in {heard}')
+
+    print(f'atspi: {len(checks) - len(failures)} passed, {len(failures)} failed')
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
