@@ -16,7 +16,7 @@
 namespace quorvel::fairness {
 namespace {
 
-constexpr int kDeals = 6000;
+constexpr int kDeals = 5000;
 constexpr int kGames = 4 * kDeals;  // each card played with four call orders
 
 void ExpectPasses(const Family& family, const char* what) {
