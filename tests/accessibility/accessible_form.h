@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "card/xoshiro_source.h"
+#include "tests/fairness/seeded_source.h"
 #include "window/form1.h"
 
 // Shows Qt strings as text in failure messages.
@@ -15,22 +15,10 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace quorvel::accessibility {
 
-// Every reseed starts the next of a fixed run of seeds: deals differ, runs repeat.
-class SeededSource final : public RandomSource {
- public:
-  explicit SeededSource(std::uint64_t seed) : next_(seed) {}
-  void ReseedFromClock() override { inner_.Seed(next_++); }
-  double NextUniform() override { return inner_.NextUniform(); }
-
- private:
-  XoshiroSource inner_{0};
-  std::uint64_t next_;
-};
-
 // A shown card window and what a screen reader reads of it.
 struct ShownForm {
   explicit ShownForm(std::uint64_t seed) : source(seed), form(source) { form.Show(); }
-  SeededSource source;
+  fairness::SeededSource source;
   Form1 form;
 };
 
