@@ -1,6 +1,6 @@
 #include "card/deal.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <array>
 #include <utility>
 
@@ -19,11 +19,12 @@ void Fill(ColumnPools& pools) {
 void Shuffle(RandomSource& random, ColumnPools& pools) {
   for (int iteration = 1; iteration <= kShuffleIterations; ++iteration) {
     // All ten draws come before the first exchange; pair k belongs to column k.
-    std::array<int, 2 * kColumns> draws{};
-    for (int& draw : draws) draw = DrawPosition(random.NextUniform());
+    std::array<double, 2 * kColumns> draws;
+    random.NextUniforms(draws);
     for (int column = 1; column <= kColumns; ++column) {
       ColumnPool& pool = pools[column];
-      std::swap(pool[draws[2 * (column - 1)]], pool[draws[2 * (column - 1) + 1]]);
+      const std::size_t a = 2 * static_cast<std::size_t>(column - 1);
+      std::swap(pool[DrawPosition(draws[a])], pool[DrawPosition(draws[a + 1])]);
     }
   }
 }
@@ -37,12 +38,6 @@ CardMatrix Take(const ColumnPools& pools) {
 }
 
 }  // namespace
-
-int DrawPosition(double r) {
-  // In double precision r * 15 stays below 15 for every r < 1; the clamp keeps that true
-  // for any source, where single precision would round the largest r up to position 16.
-  return std::min(static_cast<int>(r * kPoolSize), kPoolSize - 1) + 1;
-}
 
 CardMatrix DealCard(RandomSource& random, ColumnPools& pools) {
   Fill(pools);

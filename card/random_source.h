@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace quorvel {
 
 // The random numbers a deal draws from.
@@ -10,6 +12,11 @@ class RandomSource {
   virtual void ReseedFromClock() = 0;
   // The next value r of the sequence, 0 <= r < 1, uniformly distributed.
   virtual double NextUniform() = 0;
+  // The next values of the sequence, in order: the same as one NextUniform per value.
+  // A generator may override it to spare a call per value.
+  virtual void NextUniforms(std::span<double> values) {
+    for (double& value : values) value = NextUniform();
+  }
 };
 
 }  // namespace quorvel

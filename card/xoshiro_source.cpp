@@ -35,20 +35,4 @@ void XoshiroSource::ReseedFromClock() {
   Seed(ticks ^ std::rotl(noise, 17));
 }
 
-std::uint64_t XoshiroSource::Next() {
-  const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
-  const std::uint64_t t = state_[1] << 17;
-  state_[2] ^= state_[0];
-  state_[3] ^= state_[1];
-  state_[1] ^= state_[2];
-  state_[0] ^= state_[3];
-  state_[2] ^= t;
-  state_[3] = std::rotl(state_[3], 45);
-  return result;
-}
-
-double XoshiroSource::NextUniform() {
-  return static_cast<double>(Next() >> 11) * 0x1.0p-53;
-}
-
 }  // namespace quorvel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 
 #include "card/random_source.h"
 
@@ -17,10 +19,28 @@ class XoshiroSource final : public RandomSource {
 
   void Seed(std::uint64_t seed);
   void ReseedFromClock() override;
-  double NextUniform() override;
-  std::uint64_t Next();
+  double NextUniform() override { return ToUniform(Next()); }
+  void NextUniforms(std::span<double> values) override {
+    for (double& value : values) value = ToUniform(Next());
+  }
+
+  // The next 64 random bits.
+  std::uint64_t Next() {
+    const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = std::rotl(state_[3], 45);
+    return result;
+  }
 
  private:
+  // The top 53 bits, as a double in [0, 1).
+  static double ToUniform(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
   std::array<std::uint64_t, 4> state_{};
 };
 
