@@ -6,6 +6,7 @@ bus puts its socket), on a private X server.
 usage: atspi_smoke.py QUORVEL [TREE_DUMP_FILE]"""
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -28,8 +29,16 @@ def main():
     if os.environ.get('QUORVEL_ATSPI_SESSION') != '1':
         with tempfile.TemporaryDirectory() as runtime:
             env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QUORVEL_ATSPI_SESSION='1')
-            return subprocess.run(['dbus-run-session', '--', sys.executable, __file__] + sys.argv[1:],
-                                  env=env).returncode
+            # A group of its own, so that whatever outlives a crash inside goes with it.
+            session = subprocess.Popen(['dbus-run-session', '--', sys.executable, __file__] + sys.argv[1:],
+                                       env=env, start_new_session=True)
+            try:
+                return session.wait()
+            finally:
+                try:
+                    os.killpg(session.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
     quorvel = sys.argv[1]
     bus = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
