@@ -1,0 +1,55 @@
+# Sourced by the tests that run the real program on an X server of their own.
+#   begin_session            a scratch directory in $WORK, removed at exit with all started here
+#   start_xvfb               Xvfb -noreset on a display number it finds free: DISPLAY, XVFB_PID
+#   start_quorvel PROGRAM    the program on that display, its window shown: QUORVEL_PID, WINDOW
+#   window_ppm FILE          a screenshot of the window as a binary PPM
+
+begin_session() {
+  WORK=$(mktemp -d)
+  XVFB_PID=
+  QUORVEL_PID=
+  trap end_session EXIT
+}
+
+end_session() {
+  local pid
+  for pid in $QUORVEL_PID $XVFB_PID; do
+    kill "$pid" 2>/dev/null || continue
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$WORK"
+  return 0
+}
+
+start_xvfb() {
+  # -displayfd: the server takes the first free display number and writes it back.
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    [[ -s $WORK/display ]] && break
+    if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+      echo "Xvfb did not start:" >&2
+      cat "$WORK/xvfb.log" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  [[ -s $WORK/display ]] || { echo "Xvfb gave no display number" >&2; return 1; }
+  export DISPLAY=":$(head -n 1 "$WORK/display")"
+}
+
+start_quorvel() {
+  env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "$@" 2>"$WORK/quorvel.log" &
+  QUORVEL_PID=$!
+  if ! WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel ver1\.0$' | head -n 1) ||
+     [[ -z $WINDOW ]]; then
+    echo "the window did not show; the program said:" >&2
+    cat "$WORK/quorvel.log" >&2
+    return 1
+  fi
+}
+
+window_ppm() {
+  xwd -silent -id "$WINDOW" | /usr/bin/convert xwd:- ppm:"$1"
+}
