@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/display_check.h"
 #include "app/identity.h"
 #include "app/scaling.h"
 #include "card/xoshiro_source.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
   if (const auto status = quorvel::HandleInfoOptions(argc, argv)) return *status;
+  if (const auto status = quorvel::CheckDisplay(argc, argv)) return *status;
   quorvel::ChooseScaleFactorRounding();
   QApplication app(argc, argv);
   quorvel::ApplyIdentity(app);
