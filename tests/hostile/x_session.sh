@@ -3,6 +3,7 @@
 #   start_xvfb               Xvfb -noreset on a display number it finds free: DISPLAY, XVFB_PID
 #   start_quorvel PROGRAM    the program on that display, its window shown: QUORVEL_PID, WINDOW
 #   window_ppm FILE          a screenshot of the window as a binary PPM
+#   free_display_number      a display number that no X server here answers on
 
 begin_session() {
   WORK=$(mktemp -d)
@@ -52,4 +53,15 @@ start_quorvel() {
 
 window_ppm() {
   xwd -silent -id "$WINDOW" | /usr/bin/convert xwd:- ppm:"$1"
+}
+
+free_display_number() {
+  local n
+  for n in $(seq 200 999); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+    echo "$n"
+    return 0
+  done
+  return 1
 }

@@ -18,14 +18,16 @@ struct StandIns {
 };
 
 // Fontconfig maps a missing "Impact" to its "fantasy" alias, a dingbat font on Debian,
-// so every family is asked for with a list that ends in ordinary text faces.
+// so every family is asked for with a list that ends in ordinary text faces. Each list
+// ends in a URW face too: with only URW's fonts and no aliases, fontconfig's own pick
+// would be that same dingbat font.
 const std::array<StandIns, 3>& StandInTable() {
   static const std::array<StandIns, 3> table{{
       {"Impact",
        {"Impact", "Liberation Sans Narrow", "Roboto Condensed", "Open Sans Condensed",
-        "DejaVu Sans Condensed", "DejaVu Sans"},
+        "DejaVu Sans Condensed", "DejaVu Sans", "Nimbus Sans Narrow"},
        true},
-      {"Tahoma", {"Tahoma", "DejaVu Sans", "Liberation Sans"}, false},
+      {"Tahoma", {"Tahoma", "DejaVu Sans", "Liberation Sans", "Nimbus Sans"}, false},
       {"Bookman Old Style",
        {"Bookman Old Style", "URW Bookman", "URW Bookman L", "DejaVu Serif"},
        false},

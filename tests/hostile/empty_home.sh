@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A game played from start to close with HOME an empty directory leaves it empty: the
+# program keeps nothing between runs, and the toolkit is given no reason to.
+# Usage: empty_home.sh PROGRAM CLOSE_WINDOW
+set -euo pipefail
+program=$1 close_window=$2
+source "$(dirname "$0")/x_session.sh"
+begin_session
+home="$WORK/home"
+mkdir "$home"
+
+start_xvfb
+start_quorvel env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" "$program"
+# Mark three cells of column N (a reach), press RESET, then close the window.
+xdotool mousemove --window "$WINDOW" 188 140 mousedown 1 mouseup 1 \
+  mousemove --window "$WINDOW" 188 204 mousedown 1 mouseup 1 \
+  mousemove --window "$WINDOW" 188 332 mousedown 1 mouseup 1 \
+  mousemove --window "$WINDOW" 320 28 mousedown 1 mouseup 1
+"$close_window" "$WINDOW"
+for _ in $(seq 50); do
+  kill -0 "$QUORVEL_PID" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$QUORVEL_PID" 2>/dev/null; then
+  echo "the program still runs 5 s after its window was asked to close"
+  exit 1
+fi
+status=0
+wait "$QUORVEL_PID" || status=$?
+QUORVEL_PID=
+failures=0
+((status == 0)) || { echo "closing the window ended the program with status $status"; failures=1; }
+left=$(cd "$home" && find . -mindepth 1)
+[[ -z $left ]] || { echo "the program left in HOME:"; echo "$left"; failures=1; }
+((failures == 0)) && echo "empty HOME: still empty after a game and a close (status 0)"
+exit $failures

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The X server going away under the running program ends it within a few seconds, by an
+# exit of its own rather than a signal, and leaves no core dump.
+# Usage: x_server_dies.sh PROGRAM
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/x_session.sh"
+begin_session
+cd "$WORK"
+ulimit -c unlimited 2>/dev/null || true  # so that a crash would leave its core here
+
+start_xvfb
+start_quorvel "$program"
+kill "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null || true
+XVFB_PID=
+
+for _ in $(seq 50); do
+  kill -0 "$QUORVEL_PID" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$QUORVEL_PID" 2>/dev/null; then
+  echo "the program still runs 5 s after its X server went away"
+  exit 1
+fi
+status=0
+wait "$QUORVEL_PID" || status=$?
+QUORVEL_PID=
+failures=0
+if ((status > 128)); then
+  echo "the program was ended by signal $((status - 128)); it said:"
+  cat quorvel.log
+  failures=1
+fi
+cores=$(find . -maxdepth 1 -name 'core*')
+[[ -z $cores ]] || { echo "core dump left: $cores"; failures=1; }
+((failures == 0)) && echo "X server gone: the program exited with status $status: $(tail -n 1 quorvel.log)"
+exit $failures
