@@ -49,6 +49,7 @@ Launch LaunchToFirstFrame(XConnection& x, const std::string& commandLine) {
   const Clock::time_point deadline = start + 10s;
   const auto window = x.WaitForMap(deadline);
   if (!window) throw std::runtime_error(commandLine + ": no window within 10 s");
+  x.WatchContents(*window);
   const auto shown = x.WaitForPixel(*window, kHeadingPoint, kLavender, deadline);
   if (!shown) throw std::runtime_error(commandLine + ": the heading never turned lavender");
   return {std::move(process), *window, Milliseconds(*shown - start)};
@@ -90,6 +91,7 @@ void Clicks(const std::string& command, int count) {
   std::vector<double> samples;
   for (int i = 0; i < count; ++i) {
     PointAtCell(x, launch.window, i);
+    x.DrainEvents();
     const Clock::time_point start = Clock::now();
     x.Click();
     const auto changed = x.WaitForPixel(launch.window, kCellPoints[CellOfClick(i)],

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
 #include <stdexcept>
@@ -38,13 +39,19 @@ XConnection::XConnection() : display_(XOpenDisplay(nullptr)) {
   if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
     throw std::runtime_error("the X server lacks the XTest extension");
   }
+  if (!XDamageQueryExtension(display_, &damageEventBase_, &error)) {
+    throw std::runtime_error("the X server lacks the DAMAGE extension");
+  }
   XSetErrorHandler(IgnoreErrors);
   root_ = DefaultRootWindow(display_);
   XSelectInput(display_, root_, SubstructureNotifyMask);
   XSync(display_, False);
 }
 
-XConnection::~XConnection() { XCloseDisplay(display_); }
+XConnection::~XConnection() {
+  if (damage_ != 0) XDamageDestroy(display_, damage_);
+  XCloseDisplay(display_);
+}
 
 void XConnection::DrainEvents() {
   XSync(display_, False);
@@ -78,6 +85,13 @@ bool XConnection::WaitForDestroy(XWindowId window, Clock::time_point deadline) {
   return false;
 }
 
+void XConnection::WatchContents(XWindowId window) {
+  // A window's damage object goes with the window; destroying it again is a harmless error.
+  if (damage_ != 0) XDamageDestroy(display_, damage_);
+  damage_ = XDamageCreate(display_, window, XDamageReportRawRectangles);
+  XSync(display_, False);
+}
+
 std::optional<Rgb> XConnection::PixelAt(XWindowId window, Point at) {
   XImage* image = XGetImage(display_, window, at.x, at.y, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) return std::nullopt;
@@ -91,9 +105,15 @@ std::optional<Rgb> XConnection::PixelAt(XWindowId window, Point at) {
 std::optional<Clock::time_point> XConnection::WaitForPixel(XWindowId window, Point at,
                                                            Rgb colour,
                                                            Clock::time_point deadline) {
-  while (Clock::now() < deadline) {
-    // Each read is a round trip, which paces the polling without sleeping.
-    if (PixelAt(window, at) == colour) return Clock::now();
+  if (PixelAt(window, at) == colour) return Clock::now();
+  while (WaitReadable(display_, deadline)) {
+    std::optional<Clock::time_point> drawn;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == damageEventBase_ + XDamageNotify) drawn = Clock::now();
+    }
+    if (drawn && PixelAt(window, at) == colour) return drawn;
   }
   return std::nullopt;
 }
