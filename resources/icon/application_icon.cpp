@@ -1,5 +1,7 @@
 #include "resources/icon/application_icon.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 #include "identity_values.h"
@@ -13,7 +15,11 @@ namespace quorvel {
 QIcon ApplicationIcon() {
   static const bool registered = (RegisterIconResource(), true);
   (void)registered;
-  return QIcon(QStringLiteral(QUORVEL_ICON_RESOURCE));
+  // Read as PNG outright: left to find the format itself, Qt loads every image format
+  // plugin to ask it first, about a millisecond of start-up.
+  QImageReader reader(QStringLiteral(QUORVEL_ICON_RESOURCE), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 }  // namespace quorvel

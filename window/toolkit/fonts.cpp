@@ -1,10 +1,12 @@
 #include "window/toolkit/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QSet>
 #include <QStringList>
 #include <array>
-#include <utility>
 #include <deque>
+#include <utility>
 
 #include "window/toolkit/twips.h"
 
@@ -35,6 +37,30 @@ const std::array<StandIns, 3>& StandInTable() {
   return table;
 }
 
+// The system's families, case-folded, without the " [foundry]" Qt adds to a name that two
+// foundries share. Read once: the first paint loads the font database anyway.
+const QSet<QString>& InstalledFamilies() {
+  static const QSet<QString> installed = [] {
+    QSet<QString> names;
+    for (QString family : QFontDatabase::families()) {
+      const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+      if (foundry >= 0) family.truncate(foundry);
+      names.insert(family.toCaseFolded());
+    }
+    return names;
+  }();
+  return installed;
+}
+
+// The first of `families` the system has, alone: a list headed by a missing family costs
+// a fontconfig fallback search at the first paint. With none installed, the whole list.
+QStringList FirstInstalled(const QStringList& families) {
+  for (const QString& family : families) {
+    if (InstalledFamilies().contains(family.toCaseFolded())) return {family};
+  }
+  return families;
+}
+
 QFont Build(const FontDesign& design) {
   if (design.family.empty()) return QApplication::font();
   QFont font;
@@ -42,7 +68,7 @@ QFont Build(const FontDesign& design) {
   font.setFamilies({QString::fromUtf8(design.family.data(), static_cast<qsizetype>(design.family.size()))});
   for (const StandIns& entry : StandInTable()) {
     if (entry.family == design.family) {
-      font.setFamilies(entry.families);
+      font.setFamilies(FirstInstalled(entry.families));
       if (entry.heavy) weight = QFont::Bold;
     }
   }
