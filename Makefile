@@ -20,8 +20,14 @@ build: configure
 run: build
 	./$(BUILD_DIR)/quorvel
 
+# The plain build's tests, then the whole suite again from a second build made with
+# AddressSanitizer and UndefinedBehaviorSanitizer (in $(BUILD_DIR)-asan).
+SANITIZE_DIR ?= $(BUILD_DIR)-asan
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 
 bench: build
 	@tools/run-benchmarks $(BUILD_DIR)

@@ -1,5 +1,4 @@
 #include <QPalette>
-#include <ranges>
 #include <string>
 
 #include "window/design_table.h"
@@ -68,8 +67,10 @@ void Form1::Build() {
   window_->setAutoFillBackground(true);
   window_->resize(TwipsToPixels(kForm1Design.clientWidth), TwipsToPixels(kForm1Design.clientHeight));
 
-  // Later siblings stack in front, so the controls are made back to front.
-  for (const ControlDesign& design : kForm1Controls | std::views::reverse) {
+  // Later siblings stack in front, so the controls are made back to front (by reverse
+  // iterators: clang 14's tools cannot parse libstdc++ 12's reversed view).
+  for (auto it = kForm1Controls.rbegin(); it != kForm1Controls.rend(); ++it) {
+    const ControlDesign& design = *it;
     QWidget* control = nullptr;
     if (design.kind == ControlKind::Button) {
       command1_ = MakeButton(window_.get(), design);

@@ -42,8 +42,14 @@ int main(int argc, char** argv) {
   event.type = Atom(connection, "WM_PROTOCOLS");
   event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-  const int status = xcb_flush(connection) > 0 ? 0 : 1;
+  // A checked request waits for the server's answer: a connection closed right after a
+  // flush can lose the message on a busy server.
+  xcb_generic_error_t* error = xcb_request_check(
+      connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                         reinterpret_cast<const char*>(&event)));
+  const int status = error == nullptr ? 0 : 1;
+  if (error != nullptr) std::fprintf(stderr, "close_window: X error %d\n", int{error->error_code});
+  std::free(error);
   xcb_disconnect(connection);
   return status;
 }

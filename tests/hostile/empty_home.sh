@@ -11,18 +11,17 @@ mkdir "$home"
 
 start_xvfb
 start_quorvel env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" "$program"
-# Mark three cells of column N (a reach), press RESET, then close the window.
+# Mark three cells of column N: a reach. Then RESET, and close the window.
 xdotool mousemove --window "$WINDOW" 188 140 mousedown 1 mouseup 1 \
   mousemove --window "$WINDOW" 188 204 mousedown 1 mouseup 1 \
-  mousemove --window "$WINDOW" 188 332 mousedown 1 mouseup 1 \
-  mousemove --window "$WINDOW" 320 28 mousedown 1 mouseup 1
+  mousemove --window "$WINDOW" 188 332 mousedown 1 mouseup 1
+wait_for_pixel 12 46 "srgb(255,255,0)" || { echo "no reach on the heading"; exit 1; }
+xdotool mousemove --window "$WINDOW" 320 28 mousedown 1 mouseup 1
+wait_for_pixel 164 164 "srgb(255,255,255)" || { echo "RESET left cell 11 marked"; exit 1; }
 "$close_window" "$WINDOW"
-for _ in $(seq 50); do
-  kill -0 "$QUORVEL_PID" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$QUORVEL_PID" 2>/dev/null; then
-  echo "the program still runs 5 s after its window was asked to close"
+if ! wait_for_exit 15; then
+  echo "the program still runs 15 s after its window was asked to close; it said:"
+  cat "$WORK/quorvel.log"
   exit 1
 fi
 status=0

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The X server going away under the running program ends it within a few seconds, by an
+# The X server going away under the running program ends it within seconds, by an
 # exit of its own rather than a signal, and leaves no core dump.
 # Usage: x_server_dies.sh PROGRAM
 set -euo pipefail
@@ -15,12 +15,8 @@ kill "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null || true
 XVFB_PID=
 
-for _ in $(seq 50); do
-  kill -0 "$QUORVEL_PID" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$QUORVEL_PID" 2>/dev/null; then
-  echo "the program still runs 5 s after its X server went away"
+if ! wait_for_exit 10; then
+  echo "the program still runs 10 s after its X server went away"
   exit 1
 fi
 status=0

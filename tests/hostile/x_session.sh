@@ -4,6 +4,8 @@
 #   start_quorvel PROGRAM    the program on that display, its window shown: QUORVEL_PID, WINDOW
 #   window_ppm FILE          a screenshot of the window as a binary PPM
 #   free_display_number      a display number that no X server here answers on
+#   wait_for_exit SECONDS    whether the program has ended within that time
+#   wait_for_pixel X Y RGB   whether the window's pixel shows "srgb(R,G,B)" within 10 s
 
 begin_session() {
   WORK=$(mktemp -d)
@@ -62,6 +64,25 @@ free_display_number() {
     grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
     echo "$n"
     return 0
+  done
+  return 1
+}
+
+wait_for_exit() {
+  local i
+  for i in $(seq $(($1 * 10))); do
+    kill -0 "$QUORVEL_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  ! kill -0 "$QUORVEL_PID" 2>/dev/null
+}
+
+wait_for_pixel() {
+  local i
+  for i in $(seq 100); do
+    window_ppm "$WORK/pixel.ppm"
+    [[ $(/usr/bin/convert "$WORK/pixel.ppm" -format "%[pixel:p{$1,$2}]" info:) == "$3" ]] && return 0
+    sleep 0.1
   done
   return 1
 }

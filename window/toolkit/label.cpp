@@ -83,7 +83,7 @@ void Label::paintEvent(QPaintEvent*) {
   painter.setClipRect(textRect);
   painter.setPen(ToQColor(fore_));
   painter.setFont(font());
-  painter.drawText(textRect, Qt::AlignTop | alignment_ | Qt::TextWordWrap, caption_);
+  painter.drawText(textRect, static_cast<int>(Qt::AlignTop | alignment_) | Qt::TextWordWrap, caption_);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
