@@ -28,7 +28,11 @@ status=0
 wait "$QUORVEL_PID" || status=$?
 QUORVEL_PID=
 failures=0
-((status == 0)) || { echo "closing the window ended the program with status $status"; failures=1; }
+if ((status != 0)); then
+  echo "closing the window ended the program with status $status; it said:"
+  cat "$WORK/quorvel.log"
+  failures=1
+fi
 left=$(cd "$home" && find . -mindepth 1)
 [[ -z $left ]] || { echo "the program left in HOME:"; echo "$left"; failures=1; }
 ((failures == 0)) && echo "empty HOME: still empty after a game and a close (status 0)"

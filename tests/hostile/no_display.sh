@@ -6,8 +6,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
 begin_session
-cd "$WORK"
-ulimit -c unlimited 2>/dev/null || true  # so that a crash would leave its core here
+catch_cores
 
 case $2 in
   unset)
@@ -30,7 +29,7 @@ fail() { echo "$*"; failures=$((failures + 1)); }
 ((status == 1)) || fail "exit status $status, expected 1"
 [[ $(cat err.txt) == "$expected" ]] || fail "standard error, expected the one line '$expected':" "$(cat err.txt)"
 [[ ! -s out.txt ]] || fail "standard output not empty:" "$(cat out.txt)"
-cores=$(find . -maxdepth 1 -name 'core*')
+cores=$(cores_left)
 [[ -z $cores ]] || fail "core dump left: $cores"
 ((failures == 0)) && echo "no display ($2): '$expected', status 1"
 exit $((failures > 0))

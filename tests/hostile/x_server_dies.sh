@@ -6,8 +6,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
 begin_session
-cd "$WORK"
-ulimit -c unlimited 2>/dev/null || true  # so that a crash would leave its core here
+catch_cores
 
 start_xvfb
 start_quorvel "$program"
@@ -28,7 +27,7 @@ if ((status > 128)); then
   cat quorvel.log
   failures=1
 fi
-cores=$(find . -maxdepth 1 -name 'core*')
+cores=$(cores_left)
 [[ -z $cores ]] || { echo "core dump left: $cores"; failures=1; }
 ((failures == 0)) && echo "X server gone: the program exited with status $status: $(tail -n 1 quorvel.log)"
 exit $failures

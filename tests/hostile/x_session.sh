@@ -1,5 +1,7 @@
 # Sourced by the tests that run the real program on an X server of their own.
 #   begin_session            a scratch directory in $WORK, removed at exit with all started here
+#   catch_cores              work in $WORK with core dumps allowed, so that a crash leaves one
+#   cores_left               the core dumps left in $WORK, if any
 #   start_xvfb               Xvfb -noreset on a display number it finds free: DISPLAY, XVFB_PID
 #   start_quorvel PROGRAM    the program on that display, its window shown: QUORVEL_PID, WINDOW
 #   window_ppm FILE          a screenshot of the window as a binary PPM
@@ -12,6 +14,15 @@ begin_session() {
   XVFB_PID=
   QUORVEL_PID=
   trap end_session EXIT
+}
+
+catch_cores() {
+  cd "$WORK"
+  ulimit -c unlimited 2>/dev/null || true
+}
+
+cores_left() {
+  find "$WORK" -maxdepth 1 -name 'core*'
 }
 
 end_session() {
