@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/fairness/seeded_source.h"
+#include "tests/support/seeded_source.h"
 #include "window/form1.h"
 
 // Shows Qt strings as text in failure messages.
@@ -18,7 +18,7 @@ namespace quorvel::accessibility {
 // A shown card window and what a screen reader reads of it.
 struct ShownForm {
   explicit ShownForm(std::uint64_t seed) : source(seed), form(source) { form.Show(); }
-  fairness::SeededSource source;
+  testing::SeededSource source;
   Form1 form;
 };
 

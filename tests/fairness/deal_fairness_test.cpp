@@ -11,10 +11,12 @@
 
 #include "card/deal.h"
 #include "tests/fairness/fairness_checks.h"
-#include "tests/fairness/seeded_source.h"
+#include "tests/support/seeded_source.h"
 
 namespace quorvel::fairness {
 namespace {
+
+using testing::SeededSource;
 
 constexpr int kDeals = 5000;
 constexpr int kGames = 4 * kDeals;  // each card played with four call orders

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "card/xoshiro_source.h"
+#include "tests/support/seeded_source.h"
 #include "window/form1.h"
 
 namespace quorvel {
@@ -21,18 +21,6 @@ inline void PrintTo(Rgb c, std::ostream* os) {
 }  // namespace quorvel
 
 namespace quorvel::testing {
-
-// A source whose every reseed starts a fixed, advancing seed: each deal differs, each run repeats.
-class SeededSource final : public RandomSource {
- public:
-  explicit SeededSource(std::uint64_t seed) : next_(seed) {}
-  void ReseedFromClock() override { inner_.Seed(next_++); }
-  double NextUniform() override { return inner_.NextUniform(); }
-
- private:
-  XoshiroSource inner_{0};
-  std::uint64_t next_;
-};
 
 // Centre of a cell, column 1..5 and row 1..5, in window pixels.
 inline QPoint CellCentre(CellIndex index) {

@@ -1,4 +1,4 @@
-// Window tests run on Qt's offscreen platform at a device pixel ratio of 1.
+// Tests that build windows run on Qt's offscreen platform at a device pixel ratio of 1.
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "card/random_source.h"
 #include "card/xoshiro_source.h"
 
-namespace quorvel::fairness {
+namespace quorvel::testing {
 
 // The real generator, with a fixed seed that advances at each reseed in place of the clock:
 // every deal differs from the last, every run repeats the same deals.
@@ -20,4 +20,4 @@ class SeededSource final : public RandomSource {
   std::uint64_t next_;
 };
 
-}  // namespace quorvel::fairness
+}  // namespace quorvel::testing
