@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "card/xoshiro_source.h"
+#include "tests/support/seeded_source.h"
 #include "window/form1.h"
 
 namespace quorvel {
@@ -48,15 +48,6 @@ bool WriteFontConfig(const QTemporaryDir& dir) {
   return file.open(QIODevice::WriteOnly) && file.write(body.toUtf8()) == body.toUtf8().size();
 }
 
-class SingleSource final : public RandomSource {
- public:
-  void ReseedFromClock() override { inner_.Seed(7); }
-  double NextUniform() override { return inner_.NextUniform(); }
-
- private:
-  XoshiroSource inner_{0};
-};
-
 QImage Drawn(const QFont& font, QChar digit) {
   QImage image(64, 64, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -78,7 +69,7 @@ bool HasInk(const QImage& image) {
 }
 
 TEST(SparseFonts, CellsStillShowDigits) {
-  SingleSource source;
+  testing::SeededSource source(7);
   Form1 form(source);
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.Widget()));

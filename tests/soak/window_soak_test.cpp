@@ -1,18 +1,20 @@
 // The real window against the plain model: random clicks all over it and RESETs by mouse,
 // Space and Return, compared after every event. Any difference stops the run and is shown.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "card/xoshiro_source.h"
 #include "tests/soak/card_model.h"
 #include "tests/soak/click_plan.h"
+#include "tests/support/seeded_source.h"
 #include "window/form1.h"
 
 namespace quorvel::soak {
@@ -26,17 +28,6 @@ int Clicks() {
   const char* asked = std::getenv("QUORVEL_SOAK_CLICKS");
   return asked != nullptr ? std::atoi(asked) : 100000;
 }
-
-// Deals reproducible cards: each reseed takes the next seed.
-class SeededSource final : public RandomSource {
- public:
-  void ReseedFromClock() override { inner_.Seed(next_++); }
-  double NextUniform() override { return inner_.NextUniform(); }
-
- private:
-  XoshiroSource inner_{0};
-  std::uint64_t next_ = kSeed;
-};
 
 std::ostream& operator<<(std::ostream& os, Colour c) {
   return os << "(" << c.red << ", " << c.green << ", " << c.blue << ")";
@@ -113,7 +104,7 @@ class WindowSoak : public ::testing::Test {
   }
   void Key(Qt::Key key) { QTest::keyClick(form_->Widget().windowHandle(), key); }
 
-  SeededSource source_;
+  testing::SeededSource source_{kSeed};  // reproducible cards, though the model needs none
   std::unique_ptr<Form1> form_;
   CardModel model_;
   std::array<QString, 25> captions_;
@@ -183,12 +174,3 @@ TEST_F(WindowSoak, EveryEventMatchesTheModel) {
 
 }  // namespace
 }  // namespace quorvel::soak
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("QT_SCALE_FACTOR");
-  qunsetenv("QT_SCREEN_SCALE_FACTORS");
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
