@@ -37,7 +37,7 @@ screenshot: build
 	@tools/screenshot ./$(BUILD_DIR)/quorvel docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
 
 # The Debian package (CPack), written into the build directory.
 .PHONY: package

@@ -7,9 +7,10 @@ binary=$1
 work=$(mktemp -d)
 app='' xvfb=''
 cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
+  # Every step must run even when one fails: a live Xvfb would hold ctest's output open.
+  if [[ -n $app ]]; then kill "$app" 2>/dev/null || true; fi
+  if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
