@@ -4,28 +4,12 @@
 # Usage: check_window_identity.sh QUORVEL_BINARY
 set -euo pipefail
 binary=$1
-work=$(mktemp -d)
-app='' xvfb=''
-cleanup() {
-  # Every step must run even when one fails: a live Xvfb would hold ctest's output open.
-  if [[ -n $app ]]; then kill "$app" 2>/dev/null || true; fi
-  if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/xvfb-session.sh"
 
-# -displayfd picks a free display number itself, so parallel runs never collide.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-
-QT_QPA_PLATFORM=xcb "$binary" 2>"$work/app.log" &
-app=$!
-window=$(timeout 10 xdotool search --sync --name '^Quorvel ver1\.0$' | head -1) || true
-[[ -n $window ]] || { echo "no window titled 'Quorvel ver1.0'"; cat "$work/app.log"; exit 1; }
+xvfb_start
+"$binary" 2>/dev/null &
+track $!
+window=$(window_wait "Quorvel ver1.0")
 
 failures=0
 expect() {  # expect PROPERTY TEXT: xprop's answer for PROPERTY must be TEXT
