@@ -1,7 +1,7 @@
 #include "card/deal.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace quorvel {

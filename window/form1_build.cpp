@@ -7,15 +7,14 @@
 #include "window/toolkit/fonts.h"
 #include "window/toolkit/handler_errors.h"
 #include "window/toolkit/label_accessible.h"
+#include "window/toolkit/qt_values.h"
 #include "window/toolkit/twips.h"
 
 namespace quorvel {
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
-
 QString ObjectName(const ControlDesign& design) {
-  QString name = QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size()));
+  const QString name = ToQString(design.name);
   return design.index == 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(design.index);
 }
 
@@ -37,7 +36,7 @@ Label* MakeLabel(QWidget* parent, const ControlDesign& design) {
 
 PushButton* MakeButton(QWidget* parent, const ControlDesign& design) {
   auto* button = new PushButton(parent);
-  button->setText(QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())));
+  button->setText(ToQString(design.caption));
   return button;
 }
 
@@ -58,8 +57,8 @@ void Form1::Show() {
 void Form1::Build() {
   InstallLabelAccessibility();
   window_ = std::make_unique<QWidget>();
-  window_->setObjectName(QString::fromUtf8(kForm1Design.name.data()));
-  window_->setWindowTitle(QString::fromUtf8(kForm1Design.title.data()));
+  window_->setObjectName(ToQString(kForm1Design.name));
+  window_->setWindowTitle(ToQString(kForm1Design.title));
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, ToQColor(kForm1Design.back));
   palette.setColor(QPalette::WindowText, ToQColor(kForm1Design.fore));

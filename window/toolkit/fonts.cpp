@@ -8,6 +8,7 @@
 #include <deque>
 #include <utility>
 
+#include "window/toolkit/qt_values.h"
 #include "window/toolkit/twips.h"
 
 namespace quorvel {
@@ -65,7 +66,7 @@ QFont Build(const FontDesign& design) {
   if (design.family.empty()) return QApplication::font();
   QFont font;
   int weight = design.weight;
-  font.setFamilies({QString::fromUtf8(design.family.data(), static_cast<qsizetype>(design.family.size()))});
+  font.setFamilies({ToQString(design.family)});
   for (const StandIns& entry : StandInTable()) {
     if (entry.family == design.family) {
       font.setFamilies(FirstInstalled(entry.families));

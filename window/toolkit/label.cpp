@@ -7,13 +7,12 @@
 #include <utility>
 
 #include "window/toolkit/handler_errors.h"
+#include "window/toolkit/qt_values.h"
 
 namespace quorvel {
 namespace {
 
 constexpr int kEdgeWidth = 2;
-
-QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 }  // namespace
 
@@ -23,8 +22,7 @@ Label::Label(QWidget* parent) : QWidget(parent) {
 }
 
 void Label::SetCaption(std::string_view caption) {
-  const QString previous = std::exchange(
-      caption_, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  const QString previous = std::exchange(caption_, ToQString(caption));
   update();
   // A screen reader reads the caption as the label's name: tell it of each new one.
   if (caption_ != previous) {
