@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <memory>
 
 #include "card/card_types.h"
 #include "card/line_evaluation.h"
 #include "card/random_source.h"
+#include "window/form_window.h"
+#include "window/label.h"
+#include "window/label_group.h"
 #include "window/looks.h"
-#include "window/toolkit/label.h"
-#include "window/toolkit/label_group.h"
-#include "window/toolkit/push_button.h"
+#include "window/push_button.h"
 
 namespace quorvel {
 
@@ -23,8 +23,8 @@ class Form1 {
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
-  void Show();
-  QWidget& Widget() { return *window_; }
+  void Show();  // shows the window, the focus on Command1
+  FormWindow& Window() { return *window_; }
 
   Label& Label1() { return *labels_[1]; }
   Label& LabelNumbered(int number) { return *labels_[number]; }  // Label1..Label9, not 7
@@ -42,7 +42,7 @@ class Form1 {
   void ShowHeading(const HeadingLook& look);  // background, then caption
 
   RandomSource& random_;
-  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<FormWindow> window_;
   std::array<Label*, 10> labels_{};  // by designer number; [7] is the group
   LabelGroup label7_;
   PushButton* command1_ = nullptr;

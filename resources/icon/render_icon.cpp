@@ -17,6 +17,9 @@
 #include "resources/icon/icon_images.h"
 #include "resources/icon/window_frame.h"
 #include "window/form1.h"
+#include "window/qt/form_widget.h"
+#include "window/qt/label_widget.h"
+#include "window/qt/push_button_widget.h"
 
 namespace {
 
@@ -65,11 +68,11 @@ int main(int argc, char** argv) {
   form.Show();
   QApplication::processEvents();
 
-  const QPixmap client = form.Widget().grab();
-  if (client.devicePixelRatio() != 1.0 || client.size() != form.Widget().size()) {
+  const QPixmap client = WidgetOf(form).grab();
+  if (client.devicePixelRatio() != 1.0 || client.size() != WidgetOf(form).size()) {
     Fail(QStringLiteral("the window rendered at a device pixel ratio of %1, not 1").arg(client.devicePixelRatio()));
     return 1;
   }
-  const QImage framed = quorvel::FramedWindow(client.toImage(), form.Widget().windowTitle());
+  const QImage framed = quorvel::FramedWindow(client.toImage(), WidgetOf(form).windowTitle());
   return WriteIcons(framed, QDir(args[1]), args[2], args.mid(3)) ? 0 : 1;
 }

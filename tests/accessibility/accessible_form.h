@@ -9,6 +9,9 @@
 
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/form_widget.h"
+#include "window/qt/label_widget.h"
+#include "window/qt/push_button_widget.h"
 
 // Shows Qt strings as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -28,6 +31,9 @@ inline QAccessibleInterface& Accessible(QObject& object) {
   return *iface;
 }
 
+inline QAccessibleInterface& Accessible(Label& label) { return Accessible(static_cast<QObject&>(WidgetOf(label))); }
+inline QAccessibleInterface& Accessible(PushButton& button) { return Accessible(static_cast<QObject&>(WidgetOf(button))); }
+
 inline std::string Name(QObject& object) {
   return Accessible(object).text(QAccessible::Name).toStdString();
 }
@@ -37,11 +43,17 @@ inline QStringList Actions(QObject& object) {
   return actions ? actions->actionNames() : QStringList{};
 }
 
+inline std::string Name(Label& label) { return Name(static_cast<QObject&>(WidgetOf(label))); }
+inline std::string Name(PushButton& button) { return Name(static_cast<QObject&>(WidgetOf(button))); }
+
 // Presses through the accessible action, as a screen reader does.
 inline void Press(QObject& object) {
   QAccessibleActionInterface* actions = Accessible(object).actionInterface();
   ASSERT_NE(actions, nullptr);
   actions->doAction(QAccessibleActionInterface::pressAction());
 }
+
+inline QStringList Actions(Label& label) { return Actions(static_cast<QObject&>(WidgetOf(label))); }
+inline void Press(Label& label) { Press(static_cast<QObject&>(WidgetOf(label))); }
 
 }  // namespace quorvel::accessibility

@@ -27,14 +27,14 @@ std::map<QString, Node> Children(QWidget& window) {
 
 TEST(AccessibleTree, WindowReadsAsItsTitle) {
   ShownForm shown(11);
-  EXPECT_EQ(Name(shown.form.Widget()), "Quorvel ver1.0");
-  EXPECT_EQ(Children(shown.form.Widget()).size(), 34u);
+  EXPECT_EQ(Name(WidgetOf(shown.form)), "Quorvel ver1.0");
+  EXPECT_EQ(Children(WidgetOf(shown.form)).size(), 34u);
 }
 
 // "B 7": the letter of the column whose range holds the number, then the number shown.
 TEST(AccessibleTree, EveryShownCellIsACheckBoxNamedByColumnAndNumber) {
   ShownForm shown(12);
-  const auto nodes = Children(shown.form.Widget());
+  const auto nodes = Children(WidgetOf(shown.form));
   const QRegularExpression pattern(QStringLiteral("^([BINGO]) ([0-9]+)$"));
   for (CellIndex index = 1; index <= kCells; ++index) {
     if (index == kCentreCell) continue;
@@ -46,7 +46,7 @@ TEST(AccessibleTree, EveryShownCellIsACheckBoxNamedByColumnAndNumber) {
     ASSERT_TRUE(match.hasMatch());
     const int column = (index - 1) / kRows + 1;
     EXPECT_EQ(match.captured(1), QString(QChar::fromLatin1("BINGO"[column - 1])));
-    EXPECT_EQ(match.captured(2), cell.Caption());
+    EXPECT_EQ(match.captured(2).toStdString(), cell.Caption());
     const int number = match.captured(2).toInt();
     EXPECT_TRUE(number > (column - 1) * kPoolSize && number <= column * kPoolSize);
     EXPECT_TRUE(node.state.checkable);
@@ -57,7 +57,7 @@ TEST(AccessibleTree, EveryShownCellIsACheckBoxNamedByColumnAndNumber) {
 
 TEST(AccessibleTree, OtherControlsReadAsTheirCaptions) {
   ShownForm shown(13);
-  const auto nodes = Children(shown.form.Widget());
+  const auto nodes = Children(WidgetOf(shown.form));
   struct Expected {
     const char* object;
     QAccessible::Role role;
@@ -80,14 +80,15 @@ TEST(AccessibleTree, OtherControlsReadAsTheirCaptions) {
     EXPECT_FALSE(node.state.checkable) << e.object;
   }
   EXPECT_TRUE(nodes.at(QStringLiteral("Label9")).name.startsWith(QStringLiteral("Quorvel ver1.1")));
-  EXPECT_EQ(Actions(shown.form.Command1()).first(), QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(Actions(static_cast<QObject&>(WidgetOf(shown.form.Command1()))).first(), QAccessibleActionInterface::pressAction());
 }
 
 TEST(AccessibleTree, OnlyShownCellsOfferActions) {
   ShownForm shown(14);
   EXPECT_EQ(Actions(shown.form.Label7()[1]).first(), QAccessibleActionInterface::pressAction());
-  for (QObject* quiet : std::vector<QObject*>{&shown.form.Label1(), &shown.form.LabelNumbered(8),
-                                             &shown.form.LabelNumbered(2), &shown.form.Label7()[kCentreCell]}) {
+  for (QObject* quiet : std::vector<QObject*>{
+           &WidgetOf(shown.form.Label1()), &WidgetOf(shown.form.LabelNumbered(8)),
+           &WidgetOf(shown.form.LabelNumbered(2)), &WidgetOf(shown.form.Label7()[kCentreCell])}) {
     EXPECT_TRUE(Actions(*quiet).isEmpty()) << quiet->objectName().toStdString();
   }
   EXPECT_TRUE(Accessible(shown.form.Label7()[kCentreCell]).state().invisible);

@@ -30,14 +30,14 @@ void ExpectAlike(Form1& pressed, Form1& clicked, const char* step) {
 TEST(PressAction, MarksAndJudgesExactlyAsAClick) {
   ShownForm pressed(21);
   ShownForm clicked(21);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&clicked.form.Widget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(clicked.form)));
   ExpectAlike(pressed.form, clicked.form, "dealt");
 
   // Through a reach and a bingo on column N, then a mark taken off again.
   const std::vector<CellIndex> cells = {11, 12, 14, 15, 12, 1};
   for (CellIndex cell : cells) {
     Press(pressed.form.Label7()[cell]);
-    QTest::mouseClick(&clicked.form.Label7()[cell], Qt::LeftButton);
+    QTest::mouseClick(&WidgetOf(clicked.form.Label7()[cell]), Qt::LeftButton);
     ExpectAlike(pressed.form, clicked.form, std::to_string(cell).c_str());
   }
   EXPECT_EQ(pressed.form.Label1().Caption(), "REACH!");  // column N back at four
@@ -59,9 +59,9 @@ TEST(PressAction, PressOnResetDealsANewCard) {
   ShownForm shown(23);
   Press(shown.form.Label7()[1]);
   const std::string before = Name(shown.form.Label7()[1]);
-  Press(shown.form.Command1());  // Qt animates the button's press: the click comes later
+  Press(static_cast<QObject&>(WidgetOf(shown.form.Command1())));  // Qt animates the button's press: the click comes later
   EXPECT_TRUE(QTest::qWaitFor([&] { return shown.form.Label7()[1].BorderStyle() == 0; }));
-  EXPECT_EQ(Name(shown.form.Label7()[1]), "B " + shown.form.Label7()[1].Caption().toStdString());
+  EXPECT_EQ(Name(shown.form.Label7()[1]), "B " + shown.form.Label7()[1].Caption());
   EXPECT_NE(Name(shown.form.Label7()[1]), before);  // the next seed's card differs there
 }
 

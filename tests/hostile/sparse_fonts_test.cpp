@@ -20,6 +20,9 @@
 
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/form_widget.h"
+#include "window/qt/label_widget.h"
+#include "window/qt/push_button_widget.h"
 
 namespace quorvel {
 namespace {
@@ -72,9 +75,9 @@ TEST(SparseFonts, CellsStillShowDigits) {
   testing::SeededSource source(7);
   Form1 form(source);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.Widget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form)));
 
-  const QFont& font = form.Label7()[1].font();
+  const QFont& font = WidgetOf(form.Label7()[1]).font();
   const QRawFont raw = QRawFont::fromFont(font);
   const std::string family = QFontInfo(font).family().toStdString();
   const std::string face = raw.familyName().toStdString();
@@ -100,10 +103,10 @@ TEST(SparseFonts, CellsStillShowDigits) {
   // Text faces set their digits at one width, so that numbers line up; pictures differ.
   EXPECT_EQ(advances.size(), 1u) << "the digits of \"" << face << "\" differ in width: not a text face";
 
-  const QImage window = form.Widget().grab().toImage();
+  const QImage window = WidgetOf(form).grab().toImage();
   for (CellIndex cell = 1; cell <= kCells; ++cell) {
     if (cell == kCentreCell) continue;
-    const QWidget& label = form.Label7()[cell];
+    const QWidget& label = WidgetOf(form.Label7()[cell]);
     EXPECT_TRUE(HasInk(window.copy(label.geometry()))) << "cell " << cell << " shows no number";
   }
 }

@@ -16,6 +16,9 @@
 #include "tests/soak/click_plan.h"
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/form_widget.h"
+#include "window/qt/label_widget.h"
+#include "window/qt/push_button_widget.h"
 
 namespace quorvel::soak {
 namespace {
@@ -57,8 +60,8 @@ class WindowSoak : public ::testing::Test {
   void SetUp() override {
     form_ = std::make_unique<Form1>(source_);
     form_->Show();
-    form_->Widget().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_->Widget()));
+    WidgetOf(*form_).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(*form_)));
     SnapshotCaptions();
   }
 
@@ -76,7 +79,7 @@ class WindowSoak : public ::testing::Test {
       }
     }
     const Label& heading = form_->Label1();
-    const std::string caption = heading.Caption().toStdString();
+    const std::string caption = heading.Caption();
     const Heading& expected = model_.ShownHeading();
     if (caption != expected.caption || Of(heading.BackColor()) != expected.back) {
       out << "heading: \"" << caption << "\" on " << Of(heading.BackColor()) << ", model \""
@@ -100,14 +103,14 @@ class WindowSoak : public ::testing::Test {
   }
 
   void Click(int x, int y) {
-    QTest::mouseClick(form_->Widget().windowHandle(), Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseClick(WidgetOf(*form_).windowHandle(), Qt::LeftButton, {}, QPoint(x, y));
   }
-  void Key(Qt::Key key) { QTest::keyClick(form_->Widget().windowHandle(), key); }
+  void Key(Qt::Key key) { QTest::keyClick(WidgetOf(*form_).windowHandle(), key); }
 
   testing::SeededSource source_{kSeed};  // reproducible cards, though the model needs none
   std::unique_ptr<Form1> form_;
   CardModel model_;
-  std::array<QString, 25> captions_;
+  std::array<std::string, 25> captions_;
 };
 
 TEST_F(WindowSoak, EveryEventMatchesTheModel) {

@@ -11,11 +11,12 @@ void ExpectFreshCard(Form1& form) {
   std::set<int> seen;
   for (CellIndex i = 1; i <= kCells; ++i) {
     const Label& cell = form.Label7()[i];
+    const QString caption = QString::fromStdString(cell.Caption());
     const int column = (i - 1) / 5 + 1;
     bool ok = false;
-    const int number = cell.Caption().toInt(&ok);
-    EXPECT_TRUE(ok) << "cell " << i << " shows " << cell.Caption().toStdString();
-    EXPECT_EQ(cell.Caption(), QString::number(number)) << "plain digits in cell " << i;
+    const int number = caption.toInt(&ok);
+    EXPECT_TRUE(ok) << "cell " << i << " shows " << cell.Caption();
+    EXPECT_EQ(caption, QString::number(number)) << "plain digits in cell " << i;
     EXPECT_GE(number, (column - 1) * 15 + 1) << "cell " << i;
     EXPECT_LE(number, column * 15) << "cell " << i;
     EXPECT_TRUE(seen.insert(number).second) << number << " twice";
@@ -23,8 +24,8 @@ void ExpectFreshCard(Form1& form) {
     EXPECT_EQ(cell.ForeColor(), (Rgb{0, 0, 0})) << "cell " << i;
     EXPECT_EQ(cell.BorderStyle(), i == kCentreCell ? 1 : 0) << "cell " << i;
   }
-  EXPECT_FALSE(form.Label7()[kCentreCell].isVisible());
-  EXPECT_EQ(form.Label1().Caption(), QStringLiteral("BINGO CARD"));
+  EXPECT_FALSE(WidgetOf(form.Label7()[kCentreCell]).isVisible());
+  EXPECT_EQ(form.Label1().Caption(), "BINGO CARD");
   EXPECT_EQ(form.Label1().BackColor(), (Rgb{192, 192, 255}));
   for (int i = 1; i <= 5; ++i) {
     EXPECT_EQ(form.WindowColumnCounts()[i], 0);
@@ -34,7 +35,7 @@ void ExpectFreshCard(Form1& form) {
 
 QStringList Numbers(Form1& form) {
   QStringList numbers;
-  for (CellIndex i = 1; i <= kCells; ++i) numbers << form.Label7()[i].Caption();
+  for (CellIndex i = 1; i <= kCells; ++i) numbers << QString::fromStdString(form.Label7()[i].Caption());
   return numbers;
 }
 
@@ -66,16 +67,16 @@ TEST_F(FormTest, DealLeavesEverythingElseAlone) {
       {"Label6", "O", {128, 128, 255}}, {"Label8", "free", {192, 192, 192}},
   };
   ClickCells({11, 12, 14});
-  form().Command1().click();
+  WidgetOf(form().Command1()).click();
   for (const Fixed& f : fixed) {
-    auto* label = form().Widget().findChild<Label*>(QString::fromLatin1(f.name));
+    auto* label = WidgetOf(form()).findChild<LabelWidget*>(QString::fromLatin1(f.name));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->Caption(), QString::fromLatin1(f.caption)) << f.name;
+    EXPECT_EQ(label->Caption(), f.caption) << f.name;
     EXPECT_EQ(label->BackColor(), f.back) << f.name;
   }
   EXPECT_EQ(form().LabelNumbered(8).BorderStyle(), 1);
-  EXPECT_TRUE(form().LabelNumbered(9).Caption().startsWith(QStringLiteral("Quorvel ver1.1        ")));
-  EXPECT_EQ(form().Command1().text(), QStringLiteral("RESET"));
+  EXPECT_TRUE(form().LabelNumbered(9).Caption().starts_with("Quorvel ver1.1        "));
+  EXPECT_EQ(WidgetOf(form().Command1()).text(), QStringLiteral("RESET"));
 }
 
 }  // namespace

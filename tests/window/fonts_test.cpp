@@ -33,7 +33,7 @@ TEST_F(FormTest, EveryNamedFontDrawsDigitsAndLetters) {
   };
   for (const FontCase& c : {FontCase{"Label7(1)", "0123456789"}, FontCase{"Label8", "free"},
                             FontCase{"Label2", "BINGO"}, FontCase{"Label1", "BINGO CARD REACH!"}}) {
-    auto* control = form().Widget().findChild<QWidget*>(QString::fromLatin1(c.control));
+    auto* control = WidgetOf(form()).findChild<QWidget*>(QString::fromLatin1(c.control));
     ASSERT_NE(control, nullptr);
     const QRawFont raw = QRawFont::fromFont(control->font());
     const QString family = QFontInfo(control->font()).family();
@@ -48,14 +48,14 @@ TEST_F(FormTest, EveryNamedFontDrawsDigitsAndLetters) {
 }
 
 TEST_F(FormTest, CellDigitsAreTenDistinctShapes) {
-  EXPECT_EQ(DigitImages(form().Label7()[1].font()).size(), 10u);
+  EXPECT_EQ(DigitImages(WidgetOf(form().Label7()[1]).font()).size(), 10u);
 }
 
 TEST_F(FormTest, CellFontIsHeavyAndSizedFromPoints) {
-  const QFontInfo info(form().Label7()[1].font());
+  const QFontInfo info(WidgetOf(form().Label7()[1]).font());
   EXPECT_EQ(info.pixelSize(), 48);  // 36 pt at 96 dpi
   EXPECT_GE(info.weight(), QFont::Bold);
-  EXPECT_EQ(QFontInfo(form().Label1().font()).pixelSize(), 32);  // 24 pt
+  EXPECT_EQ(QFontInfo(WidgetOf(form().Label1()).font()).pixelSize(), 32);  // 24 pt
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/form_widget.h"
+#include "window/qt/label_widget.h"
+#include "window/qt/push_button_widget.h"
 
 namespace quorvel {
 
@@ -35,25 +38,25 @@ class FormTest : public ::testing::Test {
   void SetUp() override {
     form_ = std::make_unique<Form1>(source_);
     form_->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_->Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(*form_)));
   }
 
   Form1& form() { return *form_; }
 
   void ClickAt(QPoint point) {
-    QTest::mouseClick(form_->Widget().windowHandle(), Qt::LeftButton, {}, point);
+    QTest::mouseClick(WidgetOf(*form_).windowHandle(), Qt::LeftButton, {}, point);
   }
   void ClickCell(CellIndex index) { ClickAt(CellCentre(index)); }
   void ClickCells(std::initializer_list<CellIndex> cells) {
     for (CellIndex c : cells) ClickCell(c);
   }
-  void PressKey(Qt::Key key) { QTest::keyClick(form_->Widget().windowHandle(), key); }
+  void PressKey(Qt::Key key) { QTest::keyClick(WidgetOf(*form_).windowHandle(), key); }
 
-  std::string Heading() { return form_->Label1().Caption().toStdString(); }
+  std::string Heading() { return form_->Label1().Caption(); }
   Rgb HeadingColour() { return form_->Label1().BackColor(); }
   int Mark(CellIndex index) { return form_->Label7()[index].BorderStyle(); }
 
-  QImage Grab() { return form_->Widget().grab().toImage(); }
+  QImage Grab() { return WidgetOf(*form_).grab().toImage(); }
   static Rgb PixelAt(const QImage& image, QPoint point) {
     const QColor c = image.pixelColor(point);
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),

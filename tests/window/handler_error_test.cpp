@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "tests/window/form_fixture.h"
-#include "window/toolkit/handler_errors.h"
+#include "window/handler_errors.h"
 
 namespace quorvel::testing {
 namespace {
@@ -43,7 +43,7 @@ TEST(HandlerErrorDeathTest, InsideTheEventLoopAndFromAClick) {
         form.Label7()[1].SetClickHandler(Fail);
         QTimer::singleShot(0, [&] {
           AnswerTheErrorBox();
-          QTest::mouseClick(form.Widget().windowHandle(), Qt::LeftButton, {}, CellCentre(1));
+          QTest::mouseClick(WidgetOf(form).windowHandle(), Qt::LeftButton, {}, CellCentre(1));
         });
         std::exit(QApplication::exec());
       },

@@ -10,24 +10,24 @@ class KeyboardTest : public FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
-    form().Widget().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form().Widget()));
+    WidgetOf(form()).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(form())));
   }
 };
 
 TEST_F(KeyboardTest, FocusStaysOnReset) {
-  EXPECT_EQ(QApplication::focusWidget(), &form().Command1());
+  EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(form().Command1()));
   PressKey(Qt::Key_Tab);
   ClickCell(1);
   PressKey(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), &form().Command1());
+  EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(form().Command1()));
 }
 
 TEST_F(KeyboardTest, SpaceReturnAndEnterDeal) {
   for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
     ClickCells({11, 12, 14});
     ASSERT_EQ(Heading(), "REACH!");
-    const QString before = form().Label7()[1].Caption() + form().Label7()[25].Caption();
+    const std::string before = form().Label7()[1].Caption() + form().Label7()[25].Caption();
     PressKey(key);
     EXPECT_EQ(Heading(), "BINGO CARD") << "key " << key;
     EXPECT_EQ(Mark(11), 0) << "key " << key;

@@ -100,12 +100,12 @@ TEST_F(FormTest, ControlsCoverTheirPixelRectangles) {
     cases.push_back({QStringLiteral("Label7(%1)").arg(i), {centre.x() - 28, centre.y() - 28, 57, 57}});
   }
   for (const RectCase& c : cases) {
-    auto* control = form().Widget().findChild<QWidget*>(c.name);
+    auto* control = WidgetOf(form()).findChild<QWidget*>(c.name);
     ASSERT_NE(control, nullptr) << c.name.toStdString();
     EXPECT_EQ(control->geometry(), c.rect) << c.name.toStdString();
   }
-  EXPECT_FALSE(form().Label7()[kCentreCell].isVisible());
-  EXPECT_EQ(form().Widget().windowTitle(), QStringLiteral("Quorvel ver1.0"));
+  EXPECT_FALSE(WidgetOf(form().Label7()[kCentreCell]).isVisible());
+  EXPECT_EQ(WidgetOf(form()).windowTitle(), QStringLiteral("Quorvel ver1.0"));
 }
 
 TEST_F(FormTest, MarkedCellKeepsItsSquareAndDrawsItsEdgeInside) {
@@ -125,16 +125,16 @@ TEST_F(FormTest, MarkedCellKeepsItsSquareAndDrawsItsEdgeInside) {
       {"stripe below cell 1", {40, 169}, kStripeB},
   };
   for (const PixelCase& c : cases) EXPECT_EQ(PixelAt(image, c.point), c.colour) << c.what;
-  EXPECT_EQ(form().Label7()[1].geometry(), QRect(16, 112, 57, 57));
+  EXPECT_EQ(WidgetOf(form().Label7()[1]).geometry(), QRect(16, 112, 57, 57));
 }
 
 TEST_F(FormTest, LayoutStaysPutWhenTheWindowGrows) {
-  form().Widget().showMaximized();
+  WidgetOf(form()).showMaximized();
   QTest::qWait(10);
   const QImage image = Grab();
   ASSERT_GT(image.width(), 600);
   ASSERT_GT(image.height(), 500);
-  EXPECT_EQ(form().Label7()[25].geometry(), QRect(304, 368, 57, 57));
+  EXPECT_EQ(WidgetOf(form().Label7()[25]).geometry(), QRect(304, 368, 57, 57));
   EXPECT_EQ(PixelAt(image, {373, 300}), kBackground);
   EXPECT_EQ(PixelAt(image, {600, 300}), kBackground);
   EXPECT_EQ(PixelAt(image, {100, 480}), kBackground);
@@ -163,7 +163,7 @@ namespace {
 
 TEST(LabelTest, WrapsAtSpacesAndCutsOffWhatFallsBelow) {
   QWidget parent;
-  Label label(&parent);
+  LabelWidget label(&parent);
   QFont font = QApplication::font();
   font.setPixelSize(12);
   label.setFont(font);

@@ -37,7 +37,7 @@ const std::vector<GameCase> kGames = {
 TEST_F(FormTest, HeadingFollowsTheLines) {
   for (const GameCase& game : kGames) {
     // The numbers play no part: every game is played on a new card.
-    form().Command1().click();
+    WidgetOf(form().Command1()).click();
     for (CellIndex cell : game.clicks) ClickCell(cell);
     EXPECT_EQ(Heading(), game.heading) << game.what;
     EXPECT_EQ(HeadingColour(), game.colour) << game.what;
@@ -57,14 +57,14 @@ TEST_F(FormTest, TypicalGame) {
   EXPECT_EQ(Heading(), "BINGO!");
   EXPECT_EQ(HeadingColour(), kRed);
   EXPECT_EQ(form().WindowColumnCounts()[3], 5);
-  form().Command1().click();
+  WidgetOf(form().Command1()).click();
   EXPECT_EQ(Heading(), "BINGO CARD");
   for (CellIndex i : {11, 12, 14, 15}) EXPECT_EQ(Mark(i), 0);
 }
 
 TEST_F(FormTest, ClickTogglesTheCellsLook) {
   Label& cell = form().Label7()[7];
-  const QString number = cell.Caption();
+  const std::string number = cell.Caption();
   ClickCell(7);
   EXPECT_EQ(cell.BackColor(), (Rgb{192, 192, 192}));
   EXPECT_EQ(cell.BorderStyle(), 1);
@@ -80,7 +80,7 @@ TEST_F(FormTest, ClickTogglesTheCellsLook) {
 // Records the cell's mark as each press reaches it.
 class PressRecorder : public QObject {
  public:
-  explicit PressRecorder(Label& cell) : cell_(cell) { cell.installEventFilter(this); }
+  explicit PressRecorder(Label& cell) : cell_(cell) { WidgetOf(cell).installEventFilter(this); }
   std::vector<std::pair<QEvent::Type, int>> presses;
 
  protected:
@@ -97,7 +97,7 @@ class PressRecorder : public QObject {
 
 TEST_F(FormTest, QuickSecondPressUnmarksAgain) {
   PressRecorder recorder(form().Label7()[3]);
-  QTest::mouseDClick(form().Widget().windowHandle(), Qt::LeftButton, {}, CellCentre(3));
+  QTest::mouseDClick(WidgetOf(form()).windowHandle(), Qt::LeftButton, {}, CellCentre(3));
   // The second press arrives as a double click, after the first click has marked the cell.
   const std::vector<std::pair<QEvent::Type, int>> expected = {
       {QEvent::MouseButtonPress, 0}, {QEvent::MouseButtonDblClick, 1}};
@@ -106,7 +106,7 @@ TEST_F(FormTest, QuickSecondPressUnmarksAgain) {
 }
 
 TEST_F(FormTest, PressAndReleaseMustBeOnTheSameCell) {
-  QWindow* window = form().Widget().windowHandle();
+  QWindow* window = WidgetOf(form()).windowHandle();
   QTest::mousePress(window, Qt::LeftButton, {}, CellCentre(1));
   QTest::mouseRelease(window, Qt::LeftButton, {}, CellCentre(6));
   EXPECT_EQ(Mark(1), 0);

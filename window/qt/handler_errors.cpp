@@ -1,4 +1,4 @@
-#include "window/toolkit/handler_errors.h"
+#include "window/handler_errors.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

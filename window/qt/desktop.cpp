@@ -1,4 +1,4 @@
-#include "window/toolkit/desktop.h"
+#include "window/desktop.h"
 
 #include <QApplication>
 #include <QPalette>

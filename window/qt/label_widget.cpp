@@ -1,4 +1,4 @@
-#include "window/toolkit/label.h"
+#include "window/qt/label_widget.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -6,8 +6,8 @@
 #include <qdrawutil.h>
 #include <utility>
 
-#include "window/toolkit/handler_errors.h"
-#include "window/toolkit/qt_values.h"
+#include "window/handler_errors.h"
+#include "window/qt/qt_values.h"
 
 namespace quorvel {
 namespace {
@@ -16,12 +16,12 @@ constexpr int kEdgeWidth = 2;
 
 }  // namespace
 
-Label::Label(QWidget* parent) : QWidget(parent) {
+LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
   // The label paints every pixel of its rectangle itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Label::SetCaption(std::string_view caption) {
+void LabelWidget::SetCaption(std::string_view caption) {
   const QString previous = std::exchange(caption_, ToQString(caption));
   update();
   // A screen reader reads the caption as the label's name: tell it of each new one.
@@ -31,17 +31,17 @@ void Label::SetCaption(std::string_view caption) {
   }
 }
 
-void Label::SetBackColor(Rgb colour) {
+void LabelWidget::SetBackColor(Rgb colour) {
   back_ = colour;
   update();
 }
 
-void Label::SetForeColor(Rgb colour) {
+void LabelWidget::SetForeColor(Rgb colour) {
   fore_ = colour;
   update();
 }
 
-void Label::SetBorderStyle(int style) {
+void LabelWidget::SetBorderStyle(int style) {
   const int previous = std::exchange(border_, style);
   update();
   // A cell's border is its mark, which a screen reader reads as checked.
@@ -53,23 +53,23 @@ void Label::SetBorderStyle(int style) {
   }
 }
 
-void Label::SetAlignment(Alignment alignment) {
+void LabelWidget::SetAlignment(Alignment alignment) {
   alignment_ = alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
   update();
 }
 
-void Label::SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+void LabelWidget::SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
 
-void Label::Click() {
+void LabelWidget::Click() {
   if (onClick_) InvokeHandler(onClick_);
 }
 
-QRect Label::TextRect() const {
+QRect LabelWidget::TextRect() const {
   const int inset = border_ == 1 ? kEdgeWidth : 0;
   return rect().adjusted(inset, inset, -inset, -inset);
 }
 
-void Label::paintEvent(QPaintEvent*) {
+void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(back_));
   if (border_ == 1) {
@@ -84,7 +84,7 @@ void Label::paintEvent(QPaintEvent*) {
   painter.drawText(textRect, static_cast<int>(Qt::AlignTop | alignment_) | Qt::TextWordWrap, caption_);
 }
 
-void Label::mousePressEvent(QMouseEvent* event) {
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
   if (!onClick_ || event->button() != Qt::LeftButton) {
     event->ignore();
     return;
@@ -92,7 +92,7 @@ void Label::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
 }
 
-void Label::mouseReleaseEvent(QMouseEvent* event) {
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!onClick_ || event->button() != Qt::LeftButton) {
     event->ignore();
     return;

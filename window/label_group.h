@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "card/card_types.h"
-#include "window/toolkit/label.h"
+#include "window/label.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "window/toolkit/label_accessible.h"
+#include "window/qt/label_accessible.h"
 
 #include <QAccessible>
 
@@ -10,16 +10,16 @@ namespace {
 constexpr char kColumnLetters[] = "BINGO";
 
 QAccessibleInterface* MakeLabelAccessible(const QString&, QObject* object) {
-  // Label has no meta-object of its own, so the class name alone cannot tell it apart.
-  auto* label = dynamic_cast<Label*>(object);
+  // LabelWidget has no meta-object of its own, so the class name alone cannot tell it apart.
+  auto* label = dynamic_cast<LabelWidget*>(object);
   return label ? new LabelAccessible(label) : nullptr;
 }
 
 }  // namespace
 
-LabelAccessible::LabelAccessible(Label* label) : QAccessibleWidget(label) {}
+LabelAccessible::LabelAccessible(LabelWidget* label) : QAccessibleWidget(label) {}
 
-Label& LabelAccessible::label() const { return *static_cast<Label*>(widget()); }
+LabelWidget& LabelAccessible::label() const { return *static_cast<LabelWidget*>(widget()); }
 
 bool LabelAccessible::IsCell() const { return label().Index() != 0 && label().Clickable(); }
 
@@ -33,9 +33,9 @@ QAccessible::Role LabelAccessible::role() const {
 QString LabelAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
   if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-  if (!IsCell()) return label().Caption();
+  if (!IsCell()) return label().CaptionText();
   const int column = (label().Index() - 1) / kRows;
-  return QStringLiteral("%1 %2").arg(QChar::fromLatin1(kColumnLetters[column]), label().Caption());
+  return QStringLiteral("%1 %2").arg(QChar::fromLatin1(kColumnLetters[column]), label().CaptionText());
 }
 
 QAccessible::State LabelAccessible::state() const {

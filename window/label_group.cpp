@@ -1,4 +1,4 @@
-#include "window/toolkit/label_group.h"
+#include "window/label_group.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-// The desktop's colours, taken from the application's palette.
+// The desktop's colours, as the front end's toolkit reports them.
 Rgb ButtonFaceColour();
 Rgb ButtonTextColour();
 

@@ -1,34 +1,35 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "window/colour.h"
 #include "window/design_table.h"
+#include "window/label.h"
 
 namespace quorvel {
 
-// A text label: opaque background, an optional sunken two-pixel edge drawn inside its
-// rectangle, and its caption laid from the top edge, wrapped at spaces and clipped.
-class Label final : public QWidget {
+// A Label on Qt: a widget that paints its opaque background, the sunken edge with the
+// palette's frame roles, and its caption top-aligned, wrapped at spaces and clipped.
+class LabelWidget final : public QWidget, public Label {
  public:
-  explicit Label(QWidget* parent);
+  explicit LabelWidget(QWidget* parent);
 
-  void SetCaption(std::string_view caption);  // UTF-8
-  QString Caption() const { return caption_; }
-  void SetBackColor(Rgb colour);
-  Rgb BackColor() const { return back_; }
-  void SetForeColor(Rgb colour);
-  Rgb ForeColor() const { return fore_; }
-  void SetBorderStyle(int style);  // 0 none, 1 single
-  int BorderStyle() const { return border_; }  // exactly the value last set, 0 or 1
+  void SetCaption(std::string_view caption) override;
+  std::string Caption() const override { return caption_.toStdString(); }
+  QString CaptionText() const { return caption_; }
+  void SetBackColor(Rgb colour) override;
+  Rgb BackColor() const override { return back_; }
+  void SetForeColor(Rgb colour) override;
+  Rgb ForeColor() const override { return fore_; }
+  void SetBorderStyle(int style) override;
+  int BorderStyle() const override { return border_; }
   void SetAlignment(Alignment alignment);
 
-  // Called on each click: a left press and release inside the label. Unset: clicks pass by.
-  void SetClickHandler(std::function<void()> handler);
+  void SetClickHandler(std::function<void()> handler) override;
   bool Clickable() const { return static_cast<bool>(onClick_); }
   // Runs the click handler exactly as a click does (screen readers press through this).
   void Click();
@@ -55,5 +56,8 @@ class Label final : public QWidget {
   bool pressed_ = false;
   int index_ = 0;
 };
+
+// The widget behind a Label of the Qt front end.
+inline LabelWidget& WidgetOf(Label& label) { return dynamic_cast<LabelWidget&>(label); }
 
 }  // namespace quorvel

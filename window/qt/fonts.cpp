@@ -1,4 +1,4 @@
-#include "window/toolkit/fonts.h"
+#include "window/qt/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -8,8 +8,8 @@
 #include <deque>
 #include <utility>
 
-#include "window/toolkit/qt_values.h"
-#include "window/toolkit/twips.h"
+#include "window/qt/qt_values.h"
+#include "window/twips.h"
 
 namespace quorvel {
 namespace {

@@ -1,0 +1,67 @@
+#include "window/qt/form_widget.h"
+
+#include <QPalette>
+
+#include "window/qt/fonts.h"
+#include "window/qt/label_accessible.h"
+#include "window/qt/label_widget.h"
+#include "window/qt/push_button_widget.h"
+#include "window/qt/qt_values.h"
+#include "window/twips.h"
+
+namespace quorvel {
+namespace {
+
+QString ObjectName(const ControlDesign& design) {
+  const QString name = ToQString(design.name);
+  return design.index == 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(design.index);
+}
+
+// Qt lays out in 96-dpi pixels and scales them by the screen's device pixel ratio.
+QRect ToPixels(const TwipsRect& r) {
+  return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+          TwipsToPixels(r.height)};
+}
+
+// Later siblings stack in front of earlier ones: a new child lies in front of the others.
+void Place(QWidget& control, const ControlDesign& design) {
+  control.setObjectName(ObjectName(design));
+  control.setGeometry(ToPixels(design.rect));
+  control.setFont(FontFor(design.font));
+  control.setVisible(design.visible);
+}
+
+}  // namespace
+
+std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) {
+  return std::make_unique<FormWidget>(design);
+}
+
+FormWidget::FormWidget(const FormDesign& design) : widget_(std::make_unique<QWidget>()) {
+  InstallLabelAccessibility();
+  widget_->setObjectName(ToQString(design.name));
+  widget_->setWindowTitle(ToQString(design.title));
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToQColor(design.back));
+  palette.setColor(QPalette::WindowText, ToQColor(design.fore));
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+  widget_->resize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
+}
+
+Label& FormWidget::AddLabel(const ControlDesign& design) {
+  auto* label = new LabelWidget(widget_.get());
+  label->SetAlignment(design.alignment);
+  label->SetIndex(design.index);
+  Place(*label, design);
+  return *label;
+}
+
+PushButton& FormWidget::AddButton(const ControlDesign& design) {
+  auto* button = new PushButtonWidget(widget_.get());
+  button->setText(ToQString(design.caption));
+  Place(*button, design);
+  return *button;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "window/design_table.h"
+#include "window/form1.h"
+#include "window/form_window.h"
+
+namespace quorvel {
+
+// The FormWindow on Qt: a top-level widget whose children are the controls.
+class FormWidget final : public FormWindow {
+ public:
+  explicit FormWidget(const FormDesign& design);
+
+  Label& AddLabel(const ControlDesign& design) override;
+  PushButton& AddButton(const ControlDesign& design) override;
+  void Show() override { widget_->show(); }
+
+  QWidget& Widget() { return *widget_; }
+
+ private:
+  std::unique_ptr<QWidget> widget_;
+};
+
+// The top-level widget of a card window of the Qt front end.
+inline QWidget& WidgetOf(Form1& form) { return static_cast<FormWidget&>(form.Window()).Widget(); }
+
+}  // namespace quorvel
