@@ -1,33 +1,88 @@
-# Shell functions for driving the real window under a private Xvfb. Source it, then:
-#   xvfb_start [DPI]            start a server on a free display (exports DISPLAY)
-#   window_wait TITLE            print the id of the window titled TITLE once it is mapped
+# The one helper for driving a real window under a private Xvfb, for either front end (the Qt
+# program, or the Win32 build under Wine). Source it, then:
+#   xvfb_start [DPI]             start a server on a free display (exports DISPLAY; XVFB_PID)
+#   xvfb_stop                    end that server now (as when a display goes away)
+#   window_wait TITLE [SECONDS]  print the id of the window titled TITLE once it is mapped (10 s)
 #   window_shot WID FILE.png     photograph a window's client area
-#   pixel FILE.png X Y           print the pixel as "R,G,B"
+#   window_ppm WID FILE.ppm      the same as a binary PPM
+#   pixel FILE X Y               print the pixel as "R,G,B"
 #   pixel_wait WID X Y R,G,B     wait until the window shows that colour at X,Y
-# The server and any programs started with `track` are stopped on exit.
+#   track PID                    end that process at exit
+#   at_cleanup COMMAND...        run COMMAND at exit, before the tracked processes are ended
+#   program_start [--title TITLE] COMMAND...
+#                                start COMMAND (tracked, output in PROGRAM_LOG) and wait up to
+#                                20 s for its window ("Quorvel ver1.0"): PROGRAM_PID, WINDOW
+#   program_wait_exit SECONDS    whether the program has ended within that time: PROGRAM_STATUS
+#   free_display_number          print a display number that no X server here answers on
+#   catch_cores                  work in XVFB_TMP with core dumps allowed, so that a crash leaves one
+#   cores_left                   print the core dumps left in XVFB_TMP, if any
+# XVFB_TMP is the session's scratch directory. At exit, however the script ends, the server and
+# every tracked process are ended and XVFB_TMP is removed; the script's status is kept.
+#
+# Run as a command, it serves programs that are not shell scripts:
+#   tools/xvfb-session.sh run [--dpi N] -- COMMAND...
+# starts a server (at N dpi through Xft.dpi), runs COMMAND with DISPLAY set, ends the server, and
+# exits with COMMAND's status.
 
 XVFB_PIDS=()
+XVFB_CLEANUPS=()
+XVFB_PID=
+PROGRAM_PID=
+PROGRAM_STATUS=
+XVFB_TMP=$(mktemp -d)
+PROGRAM_LOG=$XVFB_TMP/program.log
+
 track() { XVFB_PIDS+=("$1"); }
+untrack() {
+  local pid kept=()
+  for pid in "${XVFB_PIDS[@]}"; do [[ $pid == "$1" ]] || kept+=("$pid"); done
+  XVFB_PIDS=("${kept[@]}")
+}
+at_cleanup() { XVFB_CLEANUPS+=("$(printf '%q ' "$@")"); }
+
+# Ends PIDs: TERM, up to 5 s' grace, then KILL; reaps those that are our children.
+xvfb_end_processes() {
+  local pid i alive
+  for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+  for ((i = 0; i < 50; i++)); do
+    alive=0
+    for pid in "$@"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    ((alive)) || break
+    sleep 0.1
+  done
+  for pid in "$@"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
+}
+
 xvfb_cleanup() {
-  local status=$? pid
-  for pid in "${XVFB_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${XVFB_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  if [[ -n "${XVFB_TMP:-}" ]]; then rm -rf "$XVFB_TMP"; fi
+  local status=$? command i reversed=()
+  trap - EXIT
+  set +e
+  for command in "${XVFB_CLEANUPS[@]}"; do eval "$command" >/dev/null 2>&1; done
+  # The latest first: programs before the server they draw on.
+  for ((i = ${#XVFB_PIDS[@]} - 1; i >= 0; i--)); do reversed+=("${XVFB_PIDS[i]}"); done
+  ((${#reversed[@]})) && xvfb_end_processes "${reversed[@]}"
+  rm -rf "$XVFB_TMP"
   exit "$status"
 }
 trap xvfb_cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 xvfb_start() {
   local dpi=${1:-96}
-  XVFB_TMP=$(mktemp -d)
-  # -displayfd lets the server pick a free display; -noreset keeps it (and xrdb) alive
-  # while clients come and go.
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 -dpi "$dpi" \
-    3>"$XVFB_TMP/display" 2>"$XVFB_TMP/xvfb.log" &
-  track $!
+  # -displayfd lets the server pick a free display; -noreset keeps it (and xrdb) alive while
+  # clients come and go. Its output goes to a file, never to the caller's (a server holding
+  # ctest's pipe open stalls the run), and it dies with this shell even if the shell is killed.
+  setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 -dpi "$dpi" \
+    3>"$XVFB_TMP/display" >"$XVFB_TMP/xvfb.log" 2>&1 </dev/null &
+  XVFB_PID=$!
+  track "$XVFB_PID"
   local i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 200; i++)); do
     [[ -s "$XVFB_TMP/display" ]] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.05
   done
   [[ -s "$XVFB_TMP/display" ]] || { echo "Xvfb did not start:" >&2; cat "$XVFB_TMP/xvfb.log" >&2; return 1; }
@@ -36,10 +91,17 @@ xvfb_start() {
   if [[ "$dpi" != 96 ]]; then echo "Xft.dpi: $dpi" | xrdb -merge; fi
 }
 
+xvfb_stop() {
+  [[ -n $XVFB_PID ]] || return 0
+  untrack "$XVFB_PID"
+  xvfb_end_processes "$XVFB_PID"
+  XVFB_PID=
+}
+
 window_wait() {
-  local title=$1 wid i
-  for ((i = 0; i < 200; i++)); do
-    wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1)
+  local title=$1 seconds=${2:-10} wid i
+  for ((i = 0; i < seconds * 20; i++)); do
+    wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) || true
     [[ -n "$wid" ]] && { echo "$wid"; return 0; }
     sleep 0.05
   done
@@ -48,6 +110,7 @@ window_wait() {
 }
 
 window_shot() { xwd -silent -id "$1" | /usr/bin/convert xwd:- "png:$2"; }
+window_ppm() { xwd -silent -id "$1" | /usr/bin/convert xwd:- "ppm:$2"; }
 
 pixel() {
   /usr/bin/convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
@@ -64,3 +127,77 @@ pixel_wait() {
   echo "pixel $x,$y is $got, expected $want" >&2
   return 1
 }
+
+program_start() {
+  local title="Quorvel ver1.0" i
+  if [[ $1 == --title ]]; then title=$2; shift 2; fi
+  "$@" >"$PROGRAM_LOG" 2>&1 </dev/null &
+  PROGRAM_PID=$!
+  PROGRAM_STATUS=
+  track "$PROGRAM_PID"
+  WINDOW=
+  # By title, not by process: under Wine the window belongs to another process than the one started.
+  for ((i = 0; i < 400; i++)); do
+    WINDOW=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) || true
+    [[ -n $WINDOW ]] && return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "no window titled '$title' showed; the program said:" >&2
+  cat "$PROGRAM_LOG" >&2
+  return 1
+}
+
+program_wait_exit() {
+  local i
+  for ((i = 0; i < $1 * 20; i++)); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$PROGRAM_PID" 2>/dev/null && return 1
+  PROGRAM_STATUS=0
+  wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+  untrack "$PROGRAM_PID"
+  return 0
+}
+
+free_display_number() {
+  local n
+  for n in $(seq 200 999); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+    echo "$n"
+    return 0
+  done
+  return 1
+}
+
+catch_cores() {
+  cd "$XVFB_TMP" || return 1
+  ulimit -c unlimited 2>/dev/null || true
+}
+
+cores_left() { find "$XVFB_TMP" -maxdepth 1 -name 'core*'; }
+
+# The runner: tools/xvfb-session.sh run [--dpi N] -- COMMAND...
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+  if [[ ${1:-} != run ]]; then
+    echo "usage: $0 run [--dpi N] -- COMMAND..." >&2
+    exit 2
+  fi
+  shift
+  dpi=96
+  if [[ ${1:-} == --dpi ]]; then dpi=$2; shift 2; fi
+  [[ ${1:-} == -- ]] && shift
+  (($#)) || { echo "usage: $0 run [--dpi N] -- COMMAND..." >&2; exit 2; }
+  xvfb_start "$dpi" || exit 1
+  # In the background and waited for, so that a signal to this shell ends the run at once; and
+  # ended with this shell even if it is killed.
+  setpriv --pdeathsig TERM -- "$@" &
+  command_pid=$!
+  track "$command_pid"
+  status=0
+  wait "$command_pid" || status=$?
+  untrack "$command_pid"
+  exit "$status"
+fi

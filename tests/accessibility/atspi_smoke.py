@@ -1,9 +1,9 @@
 """What a screen reader on the desktop gets over AT-SPI: the window's tree, a cell pressed
 through its action, and the news of its checked state and of the heading's new caption.
 Runs in a D-Bus session of its own, with its own runtime directory (where the accessibility
-bus puts its socket), on a private X server.
+bus puts its socket), on the X server in DISPLAY.
 
-usage: atspi_smoke.py QUORVEL [TREE_DUMP_FILE]"""
+usage: tools/xvfb-session.sh run -- atspi_smoke.py QUORVEL [TREE_DUMP_FILE]"""
 import os
 import re
 import signal
@@ -11,8 +11,6 @@ import subprocess
 import sys
 import tempfile
 import time
-
-from x_session import XServer
 
 
 def wait_for(predicate, what, seconds=10):
@@ -46,14 +44,14 @@ def main():
         wait_for(lambda: subprocess.run(
             ['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
              'org.a11y.Bus.GetAddress'], capture_output=True).returncode == 0, 'the accessibility bus')
-        with XServer() as server:
-            program = subprocess.Popen([quorvel], env=server.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            try:
-                return check(program, sys.argv[2] if len(sys.argv) > 2 else None)
-            finally:
-                program.terminate()
-                program.wait()
+        env = {k: v for k, v in os.environ.items() if not k.startswith('QT_')}
+        program = subprocess.Popen([quorvel], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            return check(program, sys.argv[2] if len(sys.argv) > 2 else None)
+        finally:
+            program.terminate()
+            program.wait()
     finally:
         bus.terminate()
         bus.wait()
