@@ -1,14 +1,14 @@
-"""Opens the card window at one resolution on a private X server and checks, from its
+"""Opens the card window at one resolution on the X server in DISPLAY and checks, from its
 photograph, that it is the 96 dpi window scaled by the device pixel ratio: the size, the
 stripes and cells with no seam between them, whole sunken edges, a click landing on the
 cell under it, and every fixed caption where it stands at 96 dpi.
 
-usage: check_scaling.py QUORVEL OUT_DIR DPI [QT_SCALE_FACTOR]"""
+usage: tools/xvfb-session.sh run -- check_scaling.py QUORVEL OUT_DIR DPI [QT_SCALE_FACTOR]"""
 import math
 import os
 import sys
 
-from x_session import Program, XServer
+from x_window import Program, set_dpi
 
 BACKGROUND = (224, 224, 224)
 BUTTON_FACE = (239, 239, 239)
@@ -100,55 +100,54 @@ def main():
     checks = Checks()
     env = {'QT_SCALE_FACTOR': scale_factor} if scale_factor else {}
 
-    with XServer() as server:
-        server.set_dpi(96)
-        with Program(server, quorvel) as program:
-            reference = program.shot(os.path.join(out_dir, 'reference-96dpi.png'), until=painted(1))
-        server.set_dpi(dpi)
-        with Program(server, quorvel, **env) as program:
-            ratio = dpi / 96 * (float(scale_factor) if scale_factor else 1)
-            image = program.shot(os.path.join(out_dir, f'window-{tag}.png'), until=painted(ratio))
-            px = lambda v: round(v * ratio)  # a 96 dpi coordinate on this screen
-            inner = lambda v: math.floor((v + 0.5) * ratio)  # the device pixel at the middle of 96 dpi pixel v
+    set_dpi(96)
+    with Program(quorvel) as program:
+        reference = program.shot(os.path.join(out_dir, 'reference-96dpi.png'), until=painted(1))
+    set_dpi(dpi)
+    with Program(quorvel, **env) as program:
+        ratio = dpi / 96 * (float(scale_factor) if scale_factor else 1)
+        image = program.shot(os.path.join(out_dir, f'window-{tag}.png'), until=painted(ratio))
+        px = lambda v: round(v * ratio)  # a 96 dpi coordinate on this screen
+        inner = lambda v: math.floor((v + 0.5) * ratio)  # the device pixel at the middle of 96 dpi pixel v
 
-            size = (image.width, image.height)
-            checks.expect(size == (px(374), px(454)), f'window size {size}, want {(px(374), px(454))}')
+        size = (image.width, image.height)
+        checks.expect(size == (px(374), px(454)), f'window size {size}, want {(px(374), px(454))}')
 
-            # Across the stripes below the cells, between two rows of cells, and through a row
-            # of cells near their foot, where no caption reaches.
-            row = lambda y: [image.pixel(x, inner(y)) for x in range(image.width)]
-            stripes = [BACKGROUND] + STRIPES + [BACKGROUND]
-            check_colours_across(checks, 'below the cells', row(430), stripes)
-            check_colours_across(checks, 'between cell rows 1 and 2', row(172), stripes)
-            cells = [BACKGROUND] + [c for s in STRIPES for c in (s, WHITE, s)] + [BACKGROUND]
-            check_colours_across(checks, 'foot of cell row 1', row(166), cells)
-            down = lambda x, y0, y1: [image.pixel(inner(x), y) for y in range(px(y0), px(y1))]
-            for column, stripe in enumerate(STRIPES):
-                if column == 2:
-                    continue  # the free square's edge and caption break column N's strip
-                check_colours_across(checks, f'down column {column + 1} beside the numbers',
-                                     down(17 + 72 * column, 108, 430), [stripe] + [WHITE, stripe] * 5)
+        # Across the stripes below the cells, between two rows of cells, and through a row
+        # of cells near their foot, where no caption reaches.
+        row = lambda y: [image.pixel(x, inner(y)) for x in range(image.width)]
+        stripes = [BACKGROUND] + STRIPES + [BACKGROUND]
+        check_colours_across(checks, 'below the cells', row(430), stripes)
+        check_colours_across(checks, 'between cell rows 1 and 2', row(172), stripes)
+        cells = [BACKGROUND] + [c for s in STRIPES for c in (s, WHITE, s)] + [BACKGROUND]
+        check_colours_across(checks, 'foot of cell row 1', row(166), cells)
+        down = lambda x, y0, y1: [image.pixel(inner(x), y) for y in range(px(y0), px(y1))]
+        for column, stripe in enumerate(STRIPES):
+            if column == 2:
+                continue  # the free square's edge and caption break column N's strip
+            check_colours_across(checks, f'down column {column + 1} beside the numbers',
+                                 down(17 + 72 * column, 108, 430), [stripe] + [WHITE, stripe] * 5)
 
-            # The free square's edge, down and across where "free" does not reach.
-            check_edge(checks, 'free square, downwards', down(163, 236, 301), SILVER, ratio)
-            check_edge(checks, 'free square, across', [image.pixel(x, inner(293)) for x in range(px(156), px(221))], SILVER, ratio)
+        # The free square's edge, down and across where "free" does not reach.
+        check_edge(checks, 'free square, downwards', down(163, 236, 301), SILVER, ratio)
+        check_edge(checks, 'free square, across', [image.pixel(x, inner(293)) for x in range(px(156), px(221))], SILVER, ratio)
 
-            # Fixed captions: where they stand at 96 dpi, scaled; the credit line still one line, its foot cut.
-            for name, rect in FIXED_CAPTIONS.items():
-                want, got = ink_box(reference, 1, rect), ink_box(image, ratio, rect)
-                close = want and got and all(abs(a - b) <= CAPTION_TOLERANCE for a, b in zip(want, got))
-                checks.expect(close, f'caption of {name} at {got}, at 96 dpi {want}')
-            foot = [image.pixel(x, image.height - 1) for x in range(px(16), px(353))]
-            checks.expect(BACKGROUND not in foot and BUTTON_FACE in foot, 'the credit line reaches the window foot')
+        # Fixed captions: where they stand at 96 dpi, scaled; the credit line still one line, its foot cut.
+        for name, rect in FIXED_CAPTIONS.items():
+            want, got = ink_box(reference, 1, rect), ink_box(image, ratio, rect)
+            close = want and got and all(abs(a - b) <= CAPTION_TOLERANCE for a, b in zip(want, got))
+            checks.expect(close, f'caption of {name} at {got}, at 96 dpi {want}')
+        foot = [image.pixel(x, image.height - 1) for x in range(px(16), px(353))]
+        checks.expect(BACKGROUND not in foot and BUTTON_FACE in foot, 'the credit line reaches the window foot')
 
-            # A click at the scaled middle of cell 1 marks that cell: its edge, whole, in its stripe.
-            program.click(px(16 + 28), px(112 + 28))
-            marked = program.shot(os.path.join(out_dir, f'marked-{tag}.png'),
-                                  until=lambda shot: shot.pixel(px(44), px(166)) == SILVER)
-            check_edge(checks, 'marked cell 1, across its foot', [marked.pixel(x, inner(166)) for x in range(px(12), px(77))], SILVER, ratio)
-            check_edge(checks, 'marked cell 1, downwards', [marked.pixel(inner(18), y) for y in range(px(108), px(173))], SILVER, ratio)
-            check_colours_across(checks, 'cell 2 stays unmarked', [marked.pixel(inner(17), y) for y in range(px(172), px(237))],
-                                 [STRIPES[0], WHITE, STRIPES[0]])
+        # A click at the scaled middle of cell 1 marks that cell: its edge, whole, in its stripe.
+        program.click(px(16 + 28), px(112 + 28))
+        marked = program.shot(os.path.join(out_dir, f'marked-{tag}.png'),
+                              until=lambda shot: shot.pixel(px(44), px(166)) == SILVER)
+        check_edge(checks, 'marked cell 1, across its foot', [marked.pixel(x, inner(166)) for x in range(px(12), px(77))], SILVER, ratio)
+        check_edge(checks, 'marked cell 1, downwards', [marked.pixel(inner(18), y) for y in range(px(108), px(173))], SILVER, ratio)
+        check_colours_across(checks, 'cell 2 stays unmarked', [marked.pixel(inner(17), y) for y in range(px(172), px(237))],
+                             [STRIPES[0], WHITE, STRIPES[0]])
 
     passed = checks.count - len(checks.failures)
     print(f'{tag}: {passed} passed, {len(checks.failures)} failed')

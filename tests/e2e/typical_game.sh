@@ -20,9 +20,8 @@ click_cell() { click "$(cell_x "$1")" "$(cell_y "$1")"; }
 cell_corner() { echo "$(($(cell_x "$1") - 25)) $(($(cell_y "$1") + 25))"; }
 
 xvfb_start
-"$program" 2>/dev/null &
-track $!
-wid=$(window_wait "Quorvel ver1.0")
+program_start "$program"
+wid=$WINDOW
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [[ "$WIDTH x $HEIGHT" == "374 x 454" ]] || { echo "FAIL: window is $WIDTH x $HEIGHT" >&2; failures=$((failures + 1)); }

@@ -4,33 +4,30 @@
 # Usage: empty_home.sh PROGRAM CLOSE_WINDOW
 set -euo pipefail
 program=$1 close_window=$2
-source "$(dirname "$0")/x_session.sh"
-begin_session
-home="$WORK/home"
+source "$(dirname "$0")/../../tools/xvfb-session.sh"
+home="$XVFB_TMP/home"
 mkdir "$home"
 
-start_xvfb
-start_quorvel env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" "$program"
+xvfb_start
+program_start env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" "$program"
 # Mark three cells of column N: a reach. Then RESET, and close the window.
 xdotool mousemove --window "$WINDOW" 188 140 mousedown 1 mouseup 1 \
   mousemove --window "$WINDOW" 188 204 mousedown 1 mouseup 1 \
   mousemove --window "$WINDOW" 188 332 mousedown 1 mouseup 1
-wait_for_pixel 12 46 "srgb(255,255,0)" || { echo "no reach on the heading"; exit 1; }
+pixel_wait "$WINDOW" 12 46 255,255,0 || { echo "no reach on the heading"; exit 1; }
 xdotool mousemove --window "$WINDOW" 320 28 mousedown 1 mouseup 1
-wait_for_pixel 164 164 "srgb(255,255,255)" || { echo "RESET left cell 11 marked"; exit 1; }
+pixel_wait "$WINDOW" 164 164 255,255,255 || { echo "RESET left cell 11 marked"; exit 1; }
 "$close_window" "$WINDOW"
-if ! wait_for_exit 15; then
+if ! program_wait_exit 15; then
   echo "the program still runs 15 s after its window was asked to close; it said:"
-  cat "$WORK/quorvel.log"
+  cat "$PROGRAM_LOG"
   exit 1
 fi
-status=0
-wait "$QUORVEL_PID" || status=$?
-QUORVEL_PID=
+status=$PROGRAM_STATUS
 failures=0
 if ((status != 0)); then
   echo "closing the window ended the program with status $status; it said:"
-  cat "$WORK/quorvel.log"
+  cat "$PROGRAM_LOG"
   failures=1
 fi
 left=$(cd "$home" && find . -mindepth 1)

@@ -4,8 +4,7 @@
 # Usage: no_display.sh PROGRAM unset|unserved
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/x_session.sh"
-begin_session
+source "$(dirname "$0")/../../tools/xvfb-session.sh"
 catch_cores
 
 case $2 in

@@ -4,30 +4,25 @@
 # Usage: x_server_dies.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/x_session.sh"
-begin_session
+source "$(dirname "$0")/../../tools/xvfb-session.sh"
 catch_cores
 
-start_xvfb
-start_quorvel "$program"
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null || true
-XVFB_PID=
+xvfb_start
+program_start "$program"
+xvfb_stop
 
-if ! wait_for_exit 10; then
+if ! program_wait_exit 10; then
   echo "the program still runs 10 s after its X server went away"
   exit 1
 fi
-status=0
-wait "$QUORVEL_PID" || status=$?
-QUORVEL_PID=
+status=$PROGRAM_STATUS
 failures=0
 if ((status > 128)); then
   echo "the program was ended by signal $((status - 128)); it said:"
-  cat quorvel.log
+  cat "$PROGRAM_LOG"
   failures=1
 fi
 cores=$(cores_left)
 [[ -z $cores ]] || { echo "core dump left: $cores"; failures=1; }
-((failures == 0)) && echo "X server gone: the program exited with status $status: $(tail -n 1 quorvel.log)"
+((failures == 0)) && echo "X server gone: the program exited with status $status: $(tail -n 1 "$PROGRAM_LOG")"
 exit $failures

@@ -7,9 +7,8 @@ binary=$1
 source "$(dirname "$0")/../../tools/xvfb-session.sh"
 
 xvfb_start
-"$binary" 2>/dev/null &
-track $!
-window=$(window_wait "Quorvel ver1.0")
+program_start "$binary"
+window=$WINDOW
 
 failures=0
 expect() {  # expect PROPERTY TEXT: xprop's answer for PROPERTY must be TEXT

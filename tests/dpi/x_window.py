@@ -1,4 +1,5 @@
-"""A private X server, the program on it, and photographs of its window."""
+"""The program on the X server in DISPLAY (started by tools/xvfb-session.sh run), and
+photographs of its window."""
 import os
 import subprocess
 import time
@@ -19,56 +20,32 @@ class Image:
         return tuple(self.rgb[i:i + 3])
 
 
-class XServer:
-    """Xvfb on a display number it picks itself; kept alive between clients (-noreset), so
-    resources set with xrdb hold for every program started on it."""
+def env(**extra):
+    """The environment for a program on the server in DISPLAY, with no Qt settings of ours."""
+    out = {k: v for k, v in os.environ.items() if not k.startswith('QT_')}
+    out.update(**extra)
+    return out
 
-    def __init__(self, size='1600x1200x24'):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_end), '-noreset', '-nolisten', 'tcp', '-screen', '0', size],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as announced:
-            number = announced.readline().strip()
-        if not number:
-            self.process.kill()
-            raise RuntimeError('Xvfb did not start')
-        self.display = ':' + number
 
-    def env(self, **extra):
-        env = {k: v for k, v in os.environ.items() if not k.startswith('QT_')}
-        env.update(DISPLAY=self.display, **extra)
-        return env
+def run(*args, stdin=None):
+    return subprocess.run(args, env=env(), input=stdin, check=True, capture_output=True, text=True).stdout
 
-    def run(self, *args, stdin=None):
-        return subprocess.run(args, env=self.env(), input=stdin, check=True, capture_output=True, text=True).stdout
 
-    def set_dpi(self, dpi):
-        self.run('xrdb', '-merge', stdin=f'Xft.dpi: {dpi}\n')
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
+def set_dpi(dpi):
+    """Xft.dpi for the programs started from now on (the server runs with -noreset, so it holds)."""
+    run('xrdb', '-merge', stdin=f'Xft.dpi: {dpi}\n')
 
 
 class Program:
-    """The program on a server, until closed; window is its top-level window's id."""
+    """The program on the server, until closed; window is its top-level window's id."""
 
-    def __init__(self, server, executable, **env):
-        self.server = server
-        self.process = subprocess.Popen([executable], env=server.env(**env),
+    def __init__(self, executable, **extra_env):
+        self.process = subprocess.Popen([executable], env=env(**extra_env),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.window = None
         for _ in range(100):
             found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.process.pid)],
-                                   env=server.env(), capture_output=True, text=True).stdout.split()
+                                   env=env(), capture_output=True, text=True).stdout.split()
             if found:
                 self.window = found[0]
                 break
@@ -81,7 +58,7 @@ class Program:
         """The window once two photographs in a row agree and `until` holds of the picture."""
         previous = None
         for _ in range(50):
-            xwd = subprocess.run(['xwd', '-silent', '-id', self.window], env=self.server.env(),
+            xwd = subprocess.run(['xwd', '-silent', '-id', self.window], env=env(),
                                  check=True, capture_output=True).stdout
             if xwd == previous:
                 subprocess.run(['/usr/bin/convert', 'xwd:-', 'png:' + png], input=xwd, check=True)
@@ -93,7 +70,7 @@ class Program:
         raise RuntimeError(f'the window never settled as expected; last seen in {png}')
 
     def click(self, x, y):
-        self.server.run('xdotool', 'mousemove', '--window', self.window, str(x), str(y), 'click', '1')
+        run('xdotool', 'mousemove', '--window', self.window, str(x), str(y), 'click', '1')
 
     def close(self):
         self.process.terminate()
