@@ -93,6 +93,13 @@ CardMatrix FavouringOne(XoshiroSource& random) {
   return card;
 }
 
+// A fair card, but one in ten puts a number of column I at the top of column B.
+CardMatrix OutsideItsColumn(XoshiroSource& random) {
+  CardMatrix card = FairCard(random);
+  if (Below(random, 10) == 0) card(1, 1) = static_cast<CardNumber>(card(1, 1) + kPoolSize);
+  return card;
+}
+
 struct FaultCase {
   const char* what;
   CardMaker make;
@@ -107,6 +114,7 @@ TEST(DealFairness, EachFamilyCatchesTheFaultItIsFor) {
       {"runs of five: every position even, pairs locked", RunOfFive, true, false, true},
       {"repeats: columns complete early", WithReplacement, true, false, false},
       {"1 favoured at the top of B", FavouringOne, false, false, true},
+      {"a number of I in column B", OutsideItsColumn, false, false, false},
   };
   for (const FaultCase& c : cases) {
     XoshiroSource random(99);

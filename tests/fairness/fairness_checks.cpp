@@ -1,5 +1,6 @@
 #include "tests/fairness/fairness_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <utility>
@@ -17,6 +18,18 @@ constexpr int kDistinctPairs = kPoolSize * (kPoolSize - 1);
 
 int PlaceInColumn(const CardMatrix& card, int column, int row) {
   return card(column, row) - (column - 1) * kPoolSize - 1;  // 0..14 when in range
+}
+
+bool InColumn(int place) { return place >= 0 && place < kPoolSize; }
+
+// Every number lies in its own column's range, so none can repeat across columns.
+bool EveryNumberInItsColumn(const CardMatrix& card) {
+  for (int column = 1; column <= kColumns; ++column) {
+    for (int row = 1; row <= kRows; ++row) {
+      if (!InColumn(PlaceInColumn(card, column, row))) return false;
+    }
+  }
+  return true;
 }
 
 std::string At(int column, int row) {
@@ -59,7 +72,7 @@ Family PositionUniformity(const std::vector<CardMatrix>& cards) {
       bool outOfRange = false;
       for (const CardMatrix& card : cards) {
         const int place = PlaceInColumn(card, column, row);
-        if (place < 0 || place >= kPoolSize) {
+        if (!InColumn(place)) {
           outOfRange = true;
           break;
         }
@@ -78,11 +91,11 @@ Family PairwiseIndependence(const std::vector<CardMatrix>& cards) {
     for (int a = 1; a <= kRows; ++a) {
       for (int b = a + 1; b <= kRows; ++b) {
         std::vector<double> seen(kDistinctPairs, 0);
-        bool repeated = false;
+        bool repeated = false;  // or out of its column's range, which has no pair to count
         for (const CardMatrix& card : cards) {
           const int x = PlaceInColumn(card, column, a);
           const int y = PlaceInColumn(card, column, b);
-          if (x == y) {
+          if (x == y || !InColumn(x) || !InColumn(y)) {
             repeated = true;
             break;
           }
@@ -105,6 +118,12 @@ double ExactCompletionByCall(int m, int k) {
 }
 
 Family LineCompletion(const std::vector<CardMatrix>& cards, int games, std::uint64_t seed) {
+  Family family;
+  // A number outside its column could not be called, or would stand for another cell's.
+  if (!std::all_of(cards.begin(), cards.end(), EveryNumberInItsColumn)) {
+    family.Add(0, "a number outside its column");
+    return family;
+  }
   XoshiroSource random(seed);
   // completedAt[line][k]: games in which the line completed at call k (1..75).
   std::array<std::array<double, kNumbers + 1>, 12> completedAt{};
@@ -137,7 +156,6 @@ Family LineCompletion(const std::vector<CardMatrix>& cards, int games, std::uint
     }
   }
 
-  Family family;
   for (std::size_t line = 0; line < kLines.size(); ++line) {
     const int m = kLines[line].cellCount;
     // Calls grouped into bins of at least 20 expected games, the last bin taking the rest.

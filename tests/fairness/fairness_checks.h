@@ -21,11 +21,13 @@ struct Family {
 };
 
 // Each of the 25 positions takes each of its column's 15 numbers equally often (14 dof each).
+// A number outside its column's range fails outright, in this family and in the two below.
 Family PositionUniformity(const std::vector<CardMatrix>& cards);
 
 // Within each column, for each pair of rows a < b, the ordered pair (number at a, number at b)
 // is spread evenly over the 15 x 14 pairs of distinct numbers (209 dof each); the pair (b, a)
-// is its transpose and gives the same statistic. A repeated number fails outright.
+// is its transpose and gives the same statistic. A repeated number fails outright: with every
+// number in its column's range, a card whose columns repeat nothing holds 25 distinct numbers.
 Family PairwiseIndependence(const std::vector<CardMatrix>& cards);
 
 // Plays `games` games, each on the next card in turn with the numbers 1..75 called in a random
