@@ -1,8 +1,10 @@
+# shellcheck shell=bash disable=SC2034  # the variables set here are read by the sourcing script
 # The one helper for driving a real window under a private Xvfb, for either front end (the Qt
 # program, or the Win32 build under Wine). Source it, then:
 #   xvfb_start [DPI]             start a server on a free display (exports DISPLAY; XVFB_PID)
 #   xvfb_stop                    end that server now (as when a display goes away)
-#   window_wait TITLE [SECONDS]  print the id of the window titled TITLE once it is mapped (10 s)
+#   window_wait TITLE [SECONDS]  print the id of the window titled TITLE once it is mapped
+#                                (within 10 s, or whole SECONDS)
 #   window_shot WID FILE.png     photograph a window's client area
 #   window_ppm WID FILE.ppm      the same as a binary PPM
 #   pixel FILE X Y               print the pixel as "R,G,B"
@@ -16,8 +18,9 @@
 #   free_display_number          print a display number that no X server here answers on
 #   catch_cores                  work in XVFB_TMP with core dumps allowed, so that a crash leaves one
 #   cores_left                   print the core dumps left in XVFB_TMP, if any
-# XVFB_TMP is the session's scratch directory. At exit, however the script ends, the server and
-# every tracked process are ended and XVFB_TMP is removed; the script's status is kept.
+# XVFB_TMP is the session's scratch directory. At exit, on success, failure or a signal, the
+# server and every tracked process are ended and XVFB_TMP is removed; the script's status is
+# kept. Killed outright (SIGKILL), the script still takes its server with it.
 #
 # Run as a command, it serves programs that are not shell scripts:
 #   tools/xvfb-session.sh run [--dpi N] -- COMMAND...
@@ -86,7 +89,8 @@ xvfb_start() {
     sleep 0.05
   done
   [[ -s "$XVFB_TMP/display" ]] || { echo "Xvfb did not start:" >&2; cat "$XVFB_TMP/xvfb.log" >&2; return 1; }
-  export DISPLAY=":$(head -n1 "$XVFB_TMP/display")"
+  DISPLAY=":$(head -n1 "$XVFB_TMP/display")"
+  export DISPLAY
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
   if [[ "$dpi" != 96 ]]; then echo "Xft.dpi: $dpi" | xrdb -merge; fi
 }
