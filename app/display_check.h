@@ -4,8 +4,9 @@
 
 namespace quorvel {
 
-// When Qt is to draw on an X display, makes sure that display can be opened; if it cannot,
-// says which one in one line on standard error and returns the exit status to end with.
+// Makes sure that some platform Qt will try can start: its plugin is installed and its X or
+// Wayland display opens. If none can, says why in one line on standard error and returns the
+// exit status to end with.
 std::optional<int> CheckDisplay(int argc, char** argv);
 
 }  // namespace quorvel

@@ -1,0 +1,65 @@
+# Headless Wayland compositors for the tests. Source tools/xvfb-session.sh first (it ends every
+# tracked process at exit and owns XVFB_TMP), then this file:
+#   client_runtime            export XDG_RUNTIME_DIR, a private folder for the programs under test
+#   weston_start [SCALE]      weston's headless backend, drawing with pixman, its protocol log
+#                             in WESTON_LOG; exports WAYLAND_DISPLAY (a full path): WESTON_PID
+#   sway_start [SCALE]        sway headless, as the user "nobody" when run as root (sway refuses
+#                             root); exports WAYLAND_DISPLAY and SWAYSOCK: SWAY_PID
+# Each compositor runs in its own runtime folder; clients reach it through the full path.
+
+client_runtime() {
+  export XDG_RUNTIME_DIR=$XVFB_TMP/client-runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Waits up to 10 s for the socket $1 of process $2.
+wayland_socket_wait() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [[ -S $1 ]] && return 0
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.05
+  done
+  return 1
+}
+
+weston_start() {
+  local scale=${1:-1} dir
+  dir=$(mktemp -d "$XVFB_TMP/weston.XXXX")
+  chmod 700 "$dir"
+  WESTON_LOG=$dir/weston.log
+  # --debug offers the screenshooter; "proto" logs every request, titles and app ids included.
+  XDG_RUNTIME_DIR=$dir setpriv --pdeathsig TERM -- weston --backend=headless-backend.so --use-pixman \
+    --width=1000 --height=1100 --scale="$scale" --socket=wayland-test --idle-time=0 --no-config \
+    --debug --logger-scopes=log,proto >"$WESTON_LOG" 2>&1 </dev/null &
+  WESTON_PID=$!
+  track "$WESTON_PID"
+  wayland_socket_wait "$dir/wayland-test" "$WESTON_PID" ||
+    { echo "weston did not start:" >&2; cat "$WESTON_LOG" >&2; return 1; }
+  export WAYLAND_DISPLAY=$dir/wayland-test
+}
+
+sway_start() {
+  local scale=${1:-1} dir as=()
+  dir=$(mktemp -d "$XVFB_TMP/sway.XXXX")
+  chmod 700 "$dir"
+  # No rule makes windows float: a window of fixed size floats by itself.
+  printf 'output HEADLESS-1 resolution 1200x1100 scale %s\ndefault_border normal\n' "$scale" >"$dir/config"
+  if ((EUID == 0)); then
+    chown nobody:nogroup "$dir"
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  env -i PATH="$PATH" HOME="$dir" XDG_RUNTIME_DIR="$dir" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+    WLR_RENDERER=pixman setpriv --pdeathsig TERM -- "${as[@]}" sway -c "$dir/config" >"$dir/sway.log" 2>&1 </dev/null &
+  SWAY_PID=$!
+  track "$SWAY_PID"
+  wayland_socket_wait "$dir/wayland-1" "$SWAY_PID" ||
+    { echo "sway did not start:" >&2; cat "$dir/sway.log" >&2; return 1; }
+  local i
+  for ((i = 0; i < 200; i++)); do
+    SWAYSOCK=$(find "$dir" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n1)
+    [[ -n $SWAYSOCK ]] && break
+    sleep 0.05
+  done
+  export WAYLAND_DISPLAY=$dir/wayland-1 SWAYSOCK
+}
