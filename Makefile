@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench screenshot clean
+.PHONY: all deps configure build run test bench screenshot clean windows
 
 all: build
 
@@ -20,11 +20,20 @@ build: configure
 run: build
 	./$(BUILD_DIR)/quorvel
 
-# The plain build's tests, then the whole suite again from a second build made with
-# AddressSanitizer and UndefinedBehaviorSanitizer (in $(BUILD_DIR)-asan).
+# The Windows build, cross-compiled with MinGW-w64: $(WINDOWS_DIR)/quorvel.exe. It carries the
+# icon that the host build renders from the Qt window, so it comes after the host build.
+WINDOWS_DIR ?= build-windows
+windows: build
+	@cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DQUORVEL_HOST_BUILD=$(abspath $(BUILD_DIR)) >/dev/null
+	@cmake --build $(WINDOWS_DIR) --parallel $(JOBS)
+
+# The plain build's tests, the Windows build's tests under Wine, then the whole suite again
+# from a second build made with AddressSanitizer and UndefinedBehaviorSanitizer (in $(BUILD_DIR)-asan).
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
-test: build
+test: build windows
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure --parallel $(JOBS)
 	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
@@ -37,9 +46,11 @@ screenshot: build
 	@tools/screenshot ./$(BUILD_DIR)/quorvel docs/screenshot.png
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)
 
-# The Debian package (CPack), written into the build directory.
+# The Debian package (CPack), written into the build directory, and the Windows archive
+# ($(WINDOWS_DIR)/quorvel-VERSION-windows-x64.zip: the .exe, a read-me and the licence).
 .PHONY: package
-package: build
+package: build windows
 	@cmake --build $(BUILD_DIR) --target package
+	@cmake --build $(WINDOWS_DIR) --target windows_zip

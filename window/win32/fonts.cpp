@@ -1,0 +1,128 @@
+#include "window/win32/fonts.h"
+
+#include <array>
+#include <cwchar>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "window/twips.h"
+#include "window/win32/text.h"
+
+namespace quorvel {
+namespace {
+
+struct StandIns {
+  std::string_view family;
+  std::initializer_list<const wchar_t*> faces;  // the family first, then stand-ins, best first
+  bool heavy;  // the family has a heavy face only, so its stand-ins are drawn bold
+};
+
+// The same stand-ins as the Linux window's, for a Windows without the family and for Wine,
+// which otherwise maps each missing family to one sans face; each list ends in a face that
+// every Windows has. URW Bookman's Demi face is named: asked for by family at 600, Wine
+// emboldens the Light face instead.
+const std::array<StandIns, 3> kStandIns{{
+    {"Impact",
+     {L"Impact", L"Liberation Sans Narrow", L"Roboto Condensed", L"Open Sans Condensed",
+      L"DejaVu Sans Condensed", L"Arial Narrow", L"DejaVu Sans", L"Arial"},
+     true},
+    {"Tahoma", {L"Tahoma", L"DejaVu Sans", L"Liberation Sans", L"Nimbus Sans", L"Arial"}, false},
+    {"Bookman Old Style",
+     {L"Bookman Old Style", L"URWBookman-Demi", L"URW Bookman", L"DejaVu Serif", L"Georgia"},
+     false},
+}};
+
+int CALLBACK FoundFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;  // one is enough
+}
+
+// Whether the system has `face` (a family, or a face's full name): EnumFontFamiliesExW calls
+// back only for an installed one, where CreateFontW would quietly substitute.
+bool Installed(HDC dc, const wchar_t* face) {
+  LOGFONTW query{};
+  query.lfCharSet = DEFAULT_CHARSET;
+  wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
+  bool found = false;
+  EnumFontFamiliesExW(dc, &query, FoundFamily, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+// The font, unless it came out in a symbol character set (a dingbat face has no letters).
+HFONT CreateTextFont(HDC dc, const LOGFONTW& wanted) {
+  HFONT font = CreateFontIndirectW(&wanted);
+  if (font == nullptr) return nullptr;
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  const bool ok = GetTextMetricsW(dc, &metrics) && metrics.tmCharSet != SYMBOL_CHARSET;
+  SelectObject(dc, previous);
+  if (ok) return font;
+  DeleteObject(font);
+  return nullptr;
+}
+
+// The desktop's user-interface font (the message font) at `dpi`.
+LOGFONTW UiFont(int dpi) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, static_cast<UINT>(dpi))) {
+    LOGFONTW fallback{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof fallback, &fallback);
+    fallback.lfHeight = MulDiv(fallback.lfHeight, dpi, 96);
+    return fallback;
+  }
+  return metrics.lfMessageFont;
+}
+
+HFONT Build(const FontDesign& design, int dpi, HDC dc) {
+  const LOGFONTW ui = UiFont(dpi);
+  if (design.family.empty()) return CreateFontIndirectW(&ui);
+
+  LOGFONTW wanted{};
+  wanted.lfHeight = -PointsToPixels(design.points, dpi);
+  wanted.lfWeight = design.weight;
+  wanted.lfCharSet = ANSI_CHARSET;
+  wanted.lfOutPrecision = OUT_TT_PRECIS;
+  wanted.lfQuality = DEFAULT_QUALITY;
+  wanted.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+
+  const std::wstring family = Widen(design.family);
+  for (const StandIns& entry : kStandIns) {
+    if (entry.family != design.family) continue;
+    for (const wchar_t* face : entry.faces) {
+      if (!Installed(dc, face)) continue;
+      LOGFONTW attempt = wanted;
+      if (entry.heavy && family != face) attempt.lfWeight = FW_BOLD;
+      wcsncpy(attempt.lfFaceName, face, LF_FACESIZE - 1);
+      if (HFONT font = CreateTextFont(dc, attempt)) return font;
+    }
+  }
+  // No stand-in list, or nothing of it installed: the family by name, else the desktop's face.
+  LOGFONTW attempt = wanted;
+  wcsncpy(attempt.lfFaceName, family.c_str(), LF_FACESIZE - 1);
+  if (Installed(dc, attempt.lfFaceName)) {
+    if (HFONT font = CreateTextFont(dc, attempt)) return font;
+  }
+  wcsncpy(attempt.lfFaceName, ui.lfFaceName, LF_FACESIZE - 1);
+  return CreateFontIndirectW(&attempt);
+}
+
+}  // namespace
+
+HFONT FontSet::For(const FontDesign& design, int dpi, HDC dc) {
+  for (const auto& [key, font] : fonts_) {
+    if (key == design) return font;
+  }
+  HFONT font = Build(design, dpi, dc);
+  if (font == nullptr) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  fonts_.emplace_back(design, font);
+  return font;
+}
+
+void FontSet::Clear() {
+  for (const auto& [key, font] : fonts_) DeleteObject(font);  // a stock font ignores it
+  fonts_.clear();
+}
+
+}  // namespace quorvel

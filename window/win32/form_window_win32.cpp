@@ -1,0 +1,324 @@
+#include "window/win32/form_window_win32.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "window/twips.h"
+#include "window/win32/desktop_edges.h"
+#include "window/win32/label_painting.h"
+#include "window/win32/text.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const wchar_t* kClassName = L"QuorvelForm";
+constexpr int kButtonId = 1;
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = 0;
+
+[[noreturn]] void NoDisplay(const char* what) {
+  std::fprintf(stderr, "quorvel: cannot open the window (%s, error %lu): is there a display?\n", what,
+               GetLastError());
+  std::exit(EXIT_FAILURE);
+}
+
+int Scale(int twips, int dpi) { return TwipsToPixels(twips, dpi); }
+
+}  // namespace
+
+std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) {
+  return std::make_unique<Win32FormWindow>(design);
+}
+
+Win32FormWindow::Win32FormWindow(const FormDesign& design) : design_(design) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &Win32FormWindow::WindowProc;
+  windowClass.hInstance = instance;
+  // The application icon, resource 1; the small one is picked from the same group.
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON),
+                                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  windowClass.lpszClassName = kClassName;
+  // No CS_DBLCLKS: a quick second press is a press like any other, so it takes a mark off.
+  if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    NoDisplay("RegisterClassEx");
+  }
+
+  // First sized for the system's dpi; resized below if the window lands on another monitor.
+  dpi_ = static_cast<int>(GetDpiForSystem());
+  RECT frame{0, 0, Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
+  AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi_));
+  const std::wstring title = Widen(design_.title);
+  hwnd_ = CreateWindowExW(kExStyle, kClassName, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+  if (hwnd_ == nullptr) NoDisplay("CreateWindowEx");
+
+  const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
+  if (dpi != dpi_ && dpi > 0) {
+    dpi_ = dpi;
+    frame = {0, 0, Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
+    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi_));
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+Win32FormWindow::~Win32FormWindow() {
+  if (accessible_ != nullptr) {
+    accessible_->Disconnect();
+    accessible_->Release();
+  }
+  button_.reset();
+  if (IsWindow(hwnd_)) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+  if (bufferDc_ != nullptr) DeleteDC(bufferDc_);
+  if (buffer_ != nullptr) DeleteObject(buffer_);
+}
+
+Label& Win32FormWindow::AddLabel(const ControlDesign& design) {
+  labels_.push_back(std::make_unique<Win32Label>(*this, design));
+  return *labels_.back();
+}
+
+PushButton& Win32FormWindow::AddButton(const ControlDesign& design) {
+  buttonDesign_ = design;
+  const std::wstring caption = Widen(design.caption);
+  button_ = std::make_unique<Win32PushButton>(hwnd_, caption.c_str(), kButtonId);
+  PlaceButton();
+  return *button_;
+}
+
+void Win32FormWindow::Show() {
+  ShowWindow(hwnd_, SW_SHOWNORMAL);
+  UpdateWindow(hwnd_);
+  if (button_) button_->TakeFocus();
+}
+
+RECT Win32FormWindow::PixelRect(const TwipsRect& rect) const {
+  return {Scale(rect.left, dpi_), Scale(rect.top, dpi_), Scale(rect.left + rect.width, dpi_),
+          Scale(rect.top + rect.height, dpi_)};
+}
+
+SIZE Win32FormWindow::ClientSize() const {
+  return {Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
+}
+
+void Win32FormWindow::PlaceButton() {
+  if (!button_) return;
+  const RECT r = PixelRect(buttonDesign_.rect);
+  HDC dc = GetDC(hwnd_);
+  HFONT font = fonts_.For(buttonDesign_.font, dpi_, dc);
+  ReleaseDC(hwnd_, dc);
+  SendMessageW(button_->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowPos(button_->Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(button_->Handle(), nullptr, TRUE);
+}
+
+void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChange change) {
+  if (label.Shown()) {
+    const RECT r = PixelRect(label.Design().rect);
+    InvalidateRect(hwnd_, &r, FALSE);
+  }
+  const long child = ChildIdOf(label);
+  if (child == 0) return;
+  if (change == LabelChange::Caption) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, child);
+  // A cell's border is its mark, which a screen reader reads as checked.
+  if (change == LabelChange::Mark) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, child);
+}
+
+void Win32FormWindow::Paint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const SIZE size{std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1)};
+  if (bufferDc_ == nullptr || size.cx > bufferSize_.cx || size.cy > bufferSize_.cy) {
+    if (bufferDc_ != nullptr) DeleteDC(bufferDc_);
+    if (buffer_ != nullptr) DeleteObject(buffer_);
+    bufferDc_ = CreateCompatibleDC(dc);
+    buffer_ = CreateCompatibleBitmap(dc, size.cx, size.cy);
+    SelectObject(bufferDc_, buffer_);
+    bufferSize_ = size;
+  }
+
+  // The window's background, then every shown label back to front.
+  SetDCBrushColor(bufferDc_, RGB(design_.back.red, design_.back.green, design_.back.blue));
+  FillRect(bufferDc_, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  const EdgeColours edges = DesktopEdgeColours();
+  const int lineWidth = EdgeLineWidth(dpi_);
+  for (const auto& label : labels_) {
+    if (!label->Shown()) continue;
+    const RECT r = PixelRect(label->Design().rect);
+    RECT overlap{};
+    if (!IntersectRect(&overlap, &r, &ps.rcPaint)) continue;
+    PaintLabel(bufferDc_, *label, r, fonts_.For(label->Design().font, dpi_, bufferDc_), lineWidth, edges);
+  }
+  BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+         ps.rcPaint.bottom - ps.rcPaint.top, bufferDc_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+  EndPaint(hwnd_, &ps);
+}
+
+Win32Label* Win32FormWindow::ClickableLabelAt(POINT client) const {
+  for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
+    if (!(*it)->Shown()) continue;
+    const RECT r = PixelRect((*it)->Design().rect);
+    if (PtInRect(&r, client)) return (*it)->Clickable() ? it->get() : nullptr;
+  }
+  return nullptr;
+}
+
+void Win32FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  fonts_.Clear();
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceButton();
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+LRESULT CALLBACK Win32FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // Paint() fills the background with the rest, off screen
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_LBUTTONDOWN: {
+      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      pressed_ = ClickableLabelAt(at);
+      if (pressed_ != nullptr) SetCapture(hwnd_);
+      return 0;
+    }
+    case WM_LBUTTONUP: {
+      // A click: press and release on the same shown cell.
+      Win32Label* pressed = std::exchange(pressed_, nullptr);
+      if (GetCapture() == hwnd_) ReleaseCapture();
+      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (pressed != nullptr && ClickableLabelAt(at) == pressed) pressed->Click();
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != hwnd_) pressed_ = nullptr;
+      return 0;
+    case WM_COMMAND:
+      if (button_ && reinterpret_cast<HWND>(lParam) == button_->Handle() && HIWORD(wParam) == BN_CLICKED) {
+        button_->Click();
+      }
+      return 0;
+    case WM_ACTIVATE:
+      // RESET is the only control that takes the focus, and it gets it back with the window.
+      if (LOWORD(wParam) != WA_INACTIVE && button_) {
+        button_->TakeFocus();
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (button_) button_->TakeFocus();
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+        if (accessible_ == nullptr) accessible_ = new AccessibleForm(*this);
+        return accessible_->Answer(wParam);
+      }
+      break;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+// Screen readers: the shown labels back to front (heading, stripes, cells, free square, credit
+// line), then RESET. Element 13 is hidden, so it is no child.
+
+long Win32FormWindow::ChildIdOf(const Win32Label& label) const {
+  long id = 0;
+  for (const auto& each : labels_) {
+    if (!each->Shown()) continue;
+    ++id;
+    if (each.get() == &label) return id;
+  }
+  return 0;
+}
+
+long Win32FormWindow::ItemCount() const {
+  const auto shown = std::count_if(labels_.begin(), labels_.end(), [](const auto& l) { return l->Shown(); });
+  return static_cast<long>(shown) + (button_ ? 1 : 0);
+}
+
+AccessibleItem Win32FormWindow::Item(long child) const {
+  long id = 0;
+  for (const auto& label : labels_) {
+    if (!label->Shown() || ++id != child) continue;
+    AccessibleItem item{ROLE_SYSTEM_STATICTEXT, label->WideCaption(), STATE_SYSTEM_READONLY, nullptr,
+                        PixelRect(label->Design().rect)};
+    if (label->Design().index != 0) {
+      // "B 7": the cell's column letter and its number.
+      constexpr wchar_t kLetters[] = L"BINGO";
+      item.role = ROLE_SYSTEM_CHECKBUTTON;
+      item.name = std::wstring(1, kLetters[(label->Design().index - 1) / 5]) + L" " + label->WideCaption();
+      const bool marked = label->BorderStyle() == 1;
+      item.state = marked ? STATE_SYSTEM_CHECKED : 0;
+      item.action = marked ? L"Uncheck" : L"Check";
+    }
+    return item;
+  }
+  const bool focused = button_->Focused();
+  return {ROLE_SYSTEM_PUSHBUTTON, Widen(buttonDesign_.caption),
+          STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0), L"Press", PixelRect(buttonDesign_.rect)};
+}
+
+long Win32FormWindow::ItemAt(POINT client) const {
+  if (button_) {
+    const RECT r = PixelRect(buttonDesign_.rect);
+    if (PtInRect(&r, client)) return ItemCount();
+  }
+  for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
+    if (!(*it)->Shown()) continue;
+    const RECT r = PixelRect((*it)->Design().rect);
+    if (PtInRect(&r, client)) return ChildIdOf(**it);
+  }
+  return CHILDID_SELF;
+}
+
+long Win32FormWindow::FocusedItem() const { return button_ && button_->Focused() ? ItemCount() : 0; }
+
+void Win32FormWindow::DoDefaultAction(long child) {
+  if (button_ && child == ItemCount()) {
+    button_->Click();
+    return;
+  }
+  long id = 0;
+  for (const auto& label : labels_) {
+    if (label->Shown() && ++id == child) {
+      label->Click();
+      return;
+    }
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/design_table.h"
+#include "window/form_window.h"
+#include "window/win32/accessible_form.h"
+#include "window/win32/fonts.h"
+#include "window/win32/label_win32.h"
+#include "window/win32/push_button_win32.h"
+#include "window/win32/windows_api.h"
+
+namespace quorvel {
+
+// The form on Win32: one top-level window that paints every label itself, back to front,
+// into an off-screen bitmap, and hosts RESET as a BUTTON child. Control rectangles follow the
+// window's dpi; the client area keeps its design size in twips.
+class Win32FormWindow final : public FormWindow, public LabelHost, public AccessibleSource {
+ public:
+  // Creates the window, hidden. Without a display, says so on stderr and exits with status 1.
+  explicit Win32FormWindow(const FormDesign& design);
+  ~Win32FormWindow() override;
+  Win32FormWindow(const Win32FormWindow&) = delete;
+  Win32FormWindow& operator=(const Win32FormWindow&) = delete;
+
+  Label& AddLabel(const ControlDesign& design) override;
+  PushButton& AddButton(const ControlDesign& design) override;
+  void Show() override;
+
+  // A design rectangle in pixels at the window's dpi: each edge converted on its own, so that
+  // controls that meet in twips meet in pixels.
+  RECT PixelRect(const TwipsRect& rect) const;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void LabelChanged(const Win32Label& label, LabelChange change) override;
+
+  HWND Window() const override { return hwnd_; }
+  long ItemCount() const override;
+  AccessibleItem Item(long child) const override;
+  long ItemAt(POINT client) const override;
+  long FocusedItem() const override;
+  void DoDefaultAction(long child) override;
+
+  SIZE ClientSize() const;  // the design's client area at the window's dpi
+  void PlaceButton();
+  void Paint();
+  Win32Label* ClickableLabelAt(POINT client) const;  // the front-most shown label there
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  long ChildIdOf(const Win32Label& label) const;  // 0 when it is no child (hidden)
+
+  FormDesign design_;
+  HWND hwnd_ = nullptr;
+  int dpi_ = 96;
+  std::vector<std::unique_ptr<Win32Label>> labels_;  // back to front
+  std::unique_ptr<Win32PushButton> button_;
+  ControlDesign buttonDesign_{};
+  FontSet fonts_;
+  Win32Label* pressed_ = nullptr;  // the label a left press began on, while the mouse is held
+  AccessibleForm* accessible_ = nullptr;
+  HDC bufferDc_ = nullptr;  // the off-screen picture, reused while the client size allows
+  HBITMAP buffer_ = nullptr;
+  SIZE bufferSize_{0, 0};
+};
+
+}  // namespace quorvel

@@ -1,0 +1,16 @@
+#include "window/win32/message_loop.h"
+
+#include "window/win32/windows_api.h"
+
+namespace quorvel {
+
+int RunMessageLoop() {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace quorvel

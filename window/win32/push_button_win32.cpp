@@ -1,0 +1,56 @@
+#include "window/win32/push_button_win32.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "window/handler_errors.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const wchar_t* kSelfProperty = L"Quorvel.PushButton";
+
+}  // namespace
+
+Win32PushButton::Win32PushButton(HWND parent, const wchar_t* caption, int id) {
+  hwnd_ = CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                          nullptr);
+  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the RESET button");
+  SetPropW(hwnd_, kSelfProperty, this);
+  buttonProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32PushButton::KeyFilter)));
+}
+
+Win32PushButton::~Win32PushButton() {
+  if (IsWindow(hwnd_)) {
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProc_));
+    RemovePropW(hwnd_, kSelfProperty);
+  }
+}
+
+void Win32PushButton::SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+void Win32PushButton::TakeFocus() { SetFocus(hwnd_); }
+
+void Win32PushButton::Click() {
+  if (onClick_) InvokeHandler(onClick_);
+}
+
+LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = static_cast<Win32PushButton*>(GetPropW(hwnd, kSelfProperty));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  // Return and keypad Enter (both VK_RETURN) click on the press, as a dialog's default button
+  // does; their character is swallowed so that nothing beeps.
+  if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+    self->Click();
+    return 0;
+  }
+  if (message == WM_CHAR && wParam == L'\r') return 0;
+  if (message == WM_GETDLGCODE && lParam != 0 && reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN) {
+    return DLGC_WANTMESSAGE | CallWindowProcW(self->buttonProc_, hwnd, message, wParam, lParam);
+  }
+  return CallWindowProcW(self->buttonProc_, hwnd, message, wParam, lParam);
+}
+
+}  // namespace quorvel
