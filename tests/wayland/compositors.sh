@@ -4,7 +4,8 @@
 #   weston_start [SCALE]      weston's headless backend, drawing with pixman, its protocol log
 #                             in WESTON_LOG; exports WAYLAND_DISPLAY (a full path): WESTON_PID
 #   sway_start [SCALE]        sway headless, as the user "nobody" when run as root (sway refuses
-#                             root); exports WAYLAND_DISPLAY and SWAYSOCK: SWAY_PID
+#                             to run as root, and has no option to allow it); exports
+#                             WAYLAND_DISPLAY and SWAYSOCK: SWAY_PID
 # Each compositor runs in its own runtime folder; clients reach it through the full path.
 
 client_runtime() {
@@ -41,10 +42,13 @@ weston_start() {
 
 sway_start() {
   local scale=${1:-1} dir as=()
-  dir=$(mktemp -d "$XVFB_TMP/sway.XXXX")
-  chmod 700 "$dir"
-  # No rule makes windows float: a window of fixed size floats by itself.
-  printf 'output HEADLESS-1 resolution 1200x1100 scale %s\ndefault_border normal\n' "$scale" >"$dir/config"
+  # Outside XVFB_TMP, which "nobody" cannot enter.
+  dir=$(mktemp -d "${TMPDIR:-/tmp}/sway.XXXXXX")
+  at_cleanup rm -rf "$dir"
+  # The window's frame is resizable: tiled, it would be stretched to the output. Floating, as a
+  # user of a tiling compositor sets it up, it opens at its own size.
+  printf '%s\n' "output HEADLESS-1 resolution 1200x1100 scale $scale" 'default_border normal' \
+    'for_window [app_id="org.example.quorvel"] floating enable' >"$dir/config"
   if ((EUID == 0)); then
     chown nobody:nogroup "$dir"
     as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)

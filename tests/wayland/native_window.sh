@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The program natively on Wayland, at output scale 1 and 2, under a compositor that draws the
+# window's decorations (sway) and under one that leaves them to the program (weston):
+# - the client area is 374 x 454 design pixels with the whole card in it (card_check.py);
+# - the title is "Quorvel ver1.0" and the app id the desktop entry's;
+# - at scale 2 the card is drawn at 748 x 908, sharp;
+# - the program writes nothing on standard error;
+# - under sway, the window floats (a rule for its app id), and a click (a virtual pointer) marks a cell.
+# Pictures of each, cropped to the window, go to OUT_DIR.
+# Usage: native_window.sh PROGRAM VIRTUAL_POINTER OUT_DIR
+set -euo pipefail
+program=$(realpath "$1")
+pointer=$(realpath "$2")
+mkdir -p "$3"
+out=$(realpath "$3")
+here=$(realpath "$(dirname "$0")")
+source "$here/../../tools/xvfb-session.sh"
+source "$here/compositors.sh"
+cd "$XVFB_TMP"
+client_runtime
+unset DISPLAY
+
+title="Quorvel ver1.0"
+app_id=org.example.quorvel
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() { /usr/bin/python3 "$here/card_check.py" "$@"; }
+
+start_program() {
+  env -u DISPLAY QT_QPA_PLATFORM=wayland "$program" >"$XVFB_TMP/program.log" 2>&1 </dev/null &
+  PROGRAM_PID=$!
+  track "$PROGRAM_PID"
+}
+
+stop_program() {
+  untrack "$PROGRAM_PID"
+  xvfb_end_processes "$PROGRAM_PID"
+  [[ ! -s $XVFB_TMP/program.log ]] || { fail "the program wrote on standard error:"; cat "$XVFB_TMP/program.log"; }
+}
+
+# Repeats SHOT_COMMAND (which writes shot.png) until card_check.py passes with ARGS, or 5 s
+# pass; then shows its failures.
+shot_until() {
+  local shot_command=$1 i
+  shift
+  for ((i = 0; i < 25; i++)); do
+    $shot_command && check shot.png "$@" >check.txt 2>&1 && { cat check.txt; return 0; }
+    sleep 0.2
+  done
+  cat check.txt
+  return 1
+}
+
+# sway: what its tree says of the program's window, as "NAME|APP_ID|TYPE|BORDER|X Y W H|CX CY CW CH"
+# (the client area, then the window with its title bar, in logical pixels).
+sway_window() {
+  swaymsg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(node):
+    if node.get("pid") == int(sys.argv[1]):
+        r, w, d = node["rect"], node["window_rect"], node["deco_rect"]
+        client = [r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]]
+        frame = [r["x"], r["y"] - d["height"], r["width"], r["height"] + d["height"]]
+        print("|".join([node["name"] or "", node.get("app_id") or "", node["type"], node["border"],
+                        " ".join(map(str, client)), " ".join(map(str, frame))]))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' "$PROGRAM_PID"
+}
+
+sway_shot() { grim shot.png; }
+
+run_sway() {
+  local scale=$1 window="" i
+  sway_start "$scale"
+  local width=$((1200 / scale)) height=$((1100 / scale))
+  # The pointer is on the seat before the program starts, so that Qt takes it from the start.
+  coproc POINTER { exec "$pointer" "$width" "$height" 2>&1; }
+  track "$POINTER_PID"
+  read -r -t 5 -u "${POINTER[0]}" answer && [[ $answer == ok ]] || { fail "sway x$scale: no virtual pointer"; return; }
+  start_program
+  for ((i = 0; i < 100; i++)); do
+    window=$(sway_window)
+    [[ $window == *"|$app_id|"* ]] && break
+    sleep 0.1
+  done
+  IFS='|' read -r name id type border client frame <<<"$window"
+  [[ $name == "$title" ]] || fail "sway x$scale: title '$name', want '$title'"
+  [[ $id == "$app_id" ]] || fail "sway x$scale: app id '$id', want '$app_id'"
+  [[ $type == floating_con ]] || fail "sway x$scale: the window is a $type, not floating"
+  read -r cx cy cw ch <<<"$client"
+  [[ "$cw $ch" == "374 454" ]] || fail "sway x$scale: client area $cw x $ch, want 374 x 454"
+  read -r fx fy fw fh <<<"$frame"
+  shot_until sway_shot "$scale" --origin $((cx * scale)) $((cy * scale)) \
+    --crop "$out/wayland-sway-${scale}x.png" $((fx * scale)) $((fy * scale)) $((fw * scale)) $((fh * scale)) ||
+    fail "sway x$scale: the card (above)"
+  # The first cell's middle, in logical pixels of the layout.
+  echo "click $((cx + 44)) $((cy + 140))" >&"${POINTER[1]}"
+  read -r -t 5 -u "${POINTER[0]}" answer && [[ $answer == ok ]] || fail "sway x$scale: the click was not made: $answer"
+  shot_until sway_shot "$scale" --origin $((cx * scale)) $((cy * scale)) --marked || fail "sway x$scale: the click marked no cell (above)"
+  echo "sway x$scale: '$name', $id, $type with border $border, client $cw x $ch at $cx,$cy"
+  stop_program
+  local to_pointer=${POINTER[1]}
+  exec {to_pointer}>&-
+  untrack "$POINTER_PID"
+  xvfb_end_processes "$POINTER_PID" "$SWAY_PID"
+  untrack "$SWAY_PID"
+}
+
+weston_shot() {
+  rm -f wayland-screenshot-*.png
+  weston-screenshooter >/dev/null 2>&1 || return 1
+  mv wayland-screenshot-*.png shot.png
+}
+
+run_weston() {
+  local scale=$1 i
+  weston_start "$scale"
+  start_program
+  for ((i = 0; i < 100; i++)); do
+    grep -q 'set_window_geometry' "$WESTON_LOG" && break
+    sleep 0.1
+  done
+  grep -qF "set_title(\"$title\")" "$WESTON_LOG" || fail "weston x$scale: no set_title(\"$title\") in its protocol log"
+  grep -qF "set_app_id(\"$app_id\")" "$WESTON_LOG" || fail "weston x$scale: no set_app_id(\"$app_id\") in its protocol log"
+  if ((scale > 1)); then
+    grep -qF "set_buffer_scale($scale)" "$WESTON_LOG" || fail "weston x$scale: the program never set its buffer scale to $scale"
+  fi
+  # The window with Qt's decorations: its last window geometry, the decoration's margins around the client.
+  local geometry gw gh
+  geometry=$(grep -o 'set_window_geometry([^)]*)' "$WESTON_LOG" | tail -n1 | tr -dc '0-9,')
+  IFS=, read -r _ _ gw gh <<<"$geometry"
+  if shot_until weston_shot "$scale" >found.txt; then
+    read -r _ ox oy <found.txt
+    local side=$(((gw - 374) / 2))
+    check shot.png "$scale" --origin "$ox" "$oy" --crop "$out/wayland-weston-${scale}x.png" \
+      $((ox - side * scale)) $((oy - (gh - 454 - side) * scale)) $((gw * scale)) $((gh * scale)) >/dev/null
+    echo "weston x$scale: title and app id set, window geometry $gw x $gh around the 374 x 454 client, card whole at $ox,$oy"
+  else
+    cat found.txt
+    fail "weston x$scale: the card (above)"
+  fi
+  stop_program
+  untrack "$WESTON_PID"
+  xvfb_end_processes "$WESTON_PID"
+}
+
+run_sway 1
+run_sway 2
+run_weston 1
+run_weston 2
+((failures == 0)) && echo "native Wayland: sway and weston at scale 1 and 2, pictures in $out"
+exit $((failures > 0))
