@@ -21,18 +21,20 @@ struct StandIns {
 };
 
 // Fontconfig maps a missing "Impact" to its "fantasy" alias, a dingbat font on Debian,
-// so every family is asked for with a list that ends in ordinary text faces. Each list
-// ends in a URW face too: with only URW's fonts and no aliases, fontconfig's own pick
-// would be that same dingbat font.
+// so every family is asked for with a list of ordinary text faces: condensed heavy sans
+// faces first for "Impact", then the plain sans faces that the cells narrow to fit. Each
+// list holds a URW face (with only URW's fonts and no aliases, fontconfig's own pick would
+// be that same dingbat font) and a Liberation 2 one (with only those, fontconfig's pick
+// for the whole list is Liberation Mono).
 const std::array<StandIns, 3>& StandInTable() {
   static const std::array<StandIns, 3> table{{
       {"Impact",
        {"Impact", "Liberation Sans Narrow", "Roboto Condensed", "Open Sans Condensed",
-        "DejaVu Sans Condensed", "DejaVu Sans", "Nimbus Sans Narrow"},
+        "Nimbus Sans Narrow", "DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans"},
        true},
       {"Tahoma", {"Tahoma", "DejaVu Sans", "Liberation Sans", "Nimbus Sans"}, false},
       {"Bookman Old Style",
-       {"Bookman Old Style", "URW Bookman", "URW Bookman L", "DejaVu Serif"},
+       {"Bookman Old Style", "URW Bookman", "URW Bookman L", "DejaVu Serif", "Liberation Serif"},
        false},
   }};
   return table;

@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "window/qt/fonts.h"
+#include "window/qt/label_font.h"
 #include "window/qt/label_accessible.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
@@ -27,7 +27,7 @@ QRect ToPixels(const TwipsRect& r) {
 void Place(QWidget& control, const ControlDesign& design) {
   control.setObjectName(ObjectName(design));
   control.setGeometry(ToPixels(design.rect));
-  control.setFont(FontFor(design.font));
+  control.setFont(ControlFont(design));
   control.setVisible(design.visible);
 }
 

@@ -1,0 +1,67 @@
+#include "window/qt/label_font.h"
+
+#include <deque>
+
+#include "card/card_types.h"
+#include "window/looks.h"
+#include "window/qt/fonts.h"
+#include "window/qt/qt_values.h"
+#include "window/twips.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kEdgeWidth = 2;  // the sunken edge a label draws inside its rectangle
+constexpr int kHighestNumber = kColumns * kPoolSize;
+
+bool IsNumberCell(const ControlDesign& design) { return design.name == "Label7"; }
+bool IsHeading(const ControlDesign& design) { return design.name == "Label1"; }
+
+struct Decision {
+  FontDesign font;
+  CaptionBox box;
+  QStringList captions;
+  QFont fitted;
+};
+
+}  // namespace
+
+QStringList CaptionsShownBy(const ControlDesign& design) {
+  QStringList captions;
+  if (IsNumberCell(design)) {
+    for (int number = 1; number <= kHighestNumber; ++number) captions << QString::number(number);
+  } else if (IsHeading(design)) {
+    for (const HeadingLook& look : {kFreshCardHeading, kReachHeading, kBingoHeading}) {
+      captions << ToQString(look.caption);
+    }
+  } else {
+    captions << ToQString(design.caption);
+  }
+  return captions;
+}
+
+CaptionBox CaptionBoxOf(const ControlDesign& design) {
+  const int inset = design.border == 1 || IsNumberCell(design) ? kEdgeWidth : 0;
+  const QSize size(TwipsToPixels(design.rect.width) - 2 * inset, TwipsToPixels(design.rect.height) - 2 * inset);
+  return {size, design.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft};
+}
+
+const QFont& ControlFont(const ControlDesign& design) {
+  const QFont& standIn = FontFor(design.font);
+  // The credit line keeps the desktop font and wraps and cuts as it must.
+  if (design.kind != ControlKind::Label || !design.visible || design.font.family.empty()) return standIn;
+
+  static std::deque<Decision> decisions;  // stable references
+  const CaptionBox box = CaptionBoxOf(design);
+  const QStringList captions = CaptionsShownBy(design);
+  for (const Decision& decision : decisions) {
+    if (decision.font == design.font && decision.box.size == box.size &&
+        decision.box.alignment == box.alignment && decision.captions == captions) {
+      return decision.fitted;
+    }
+  }
+  return decisions.emplace_back(Decision{design.font, box, captions, FitCaptions(standIn, captions, box)})
+      .fitted;
+}
+
+}  // namespace quorvel
