@@ -15,7 +15,8 @@ add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
                     $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
 add_link_options(-fstack-protector-strong LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
 
-# Reproducible: no link time in the PE header, no build paths in the objects.
-add_link_options(LINKER:--no-insert-timestamp)
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-                    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+# Reproducible: no link time in the PE header, no build paths in the objects (the source
+# folder recorded as ".", the build folder as "build", the latter last because it may lie
+# inside the former and the last matching map wins), no symbols in a release.
+add_link_options(LINKER:--no-insert-timestamp $<$<NOT:$<CONFIG:Debug>>:-s>)
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
