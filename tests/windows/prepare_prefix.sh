@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Makes the Wine prefix the Windows tests share, from nothing: a fresh prefix (8-10 s), Wine's
+# own fonts copied in (Wine does not read them where Debian puts them: Tahoma, and Marlett for
+# the caption buttons), Windows' desktop colours and 96 dpi (desktop.reg). The wineserver is
+# ended before it returns, so the registry is on disk.
+# Usage: prepare_prefix.sh PREFIX
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../tools/xvfb-session.sh"
+source "$here/wine_session.sh"
+
+prefix=$1
+# Only ever remove a Wine prefix (or an empty folder), whatever the argument says.
+if [[ -e $prefix && -n $(ls -A "$prefix") && ! -f $prefix/system.reg ]]; then
+  echo "prepare_prefix: $prefix exists and is no Wine prefix; not touching it" >&2
+  exit 1
+fi
+if [[ -d $prefix ]]; then
+  WINE_PREFIX_DIR=$(cd "$prefix" && pwd)
+  wine_end
+  rm -rf "$prefix"
+fi
+mkdir -p "$prefix"
+WINE_PREFIX_DIR=$(cd "$prefix" && pwd)
+export WINEPREFIX=$WINE_PREFIX_DIR WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME=$XVFB_TMP/home
+mkdir -p "$HOME"
+at_cleanup wine_end
+# No display: nothing may show, and nothing waits for one.
+unset DISPLAY WAYLAND_DISPLAY
+
+wineboot -i >"$XVFB_TMP/wineboot.log" 2>&1 || { cat "$XVFB_TMP/wineboot.log" >&2; exit 1; }
+cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
+# regedit reads the file through Wine's Z: drive, which maps the whole file system.
+wine regedit /S "Z:$(sed 's|/|\\|g' <<<"$here/desktop.reg")" >/dev/null 2>&1
+wine_end
+[[ $(wine_logpixels) == 96 ]] || { echo "prepare_prefix: the settings did not reach the registry" >&2; exit 1; }
+grep -q '^"ButtonFace"="240 240 240"' "$prefix/user.reg" || { echo "prepare_prefix: the colours did not reach the registry" >&2; exit 1; }
+echo "prepare_prefix: $prefix ready"

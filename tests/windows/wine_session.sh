@@ -1,0 +1,113 @@
+# Running Windows programs under Wine, on the X server of tools/xvfb-session.sh (source that
+# first). Source it, then:
+#   wine_session PREFIX [DPI]  run Wine in PREFIX (made by prepare_prefix.sh) at DPI (96), set
+#                              through the prefix's LogPixels; quiet, and never in HOME
+#   wine_set_dpi DPI           set LogPixels and restart the wineserver, which reads it at start
+#   wine_end                   end the prefix's wineserver and every process of the prefix, and
+#                              wait for them: registry changes are on disk afterwards
+#   wine_left                  print the processes of the prefix still running, one "PID ARGS" a line
+#   strip_cr                   filter: Wine's console output ends its lines with CR LF
+# Then start programs with `program_start wine PROGRAM.exe`. At exit the wineserver is ended
+# (wineserver -k, then -w) before the X server goes, however the script ends.
+#
+# Run as a command, it serves programs that are not shell scripts:
+#   tests/windows/wine_session.sh run PREFIX [--dpi N] [--no-display] -- COMMAND...
+# starts an Xvfb (none with --no-display: DISPLAY is unset), the Wine session in PREFIX at N
+# dpi, runs COMMAND with that environment, ends both, and exits with COMMAND's status.
+
+WINE_PREFIX_DIR=
+
+wine_session() {
+  WINE_PREFIX_DIR=$(cd "$1" && pwd) || return 1
+  [[ -f $WINE_PREFIX_DIR/system.reg ]] || { echo "wine_session: $1 is no Wine prefix" >&2; return 1; }
+  export WINEPREFIX=$WINE_PREFIX_DIR
+  export WINEDEBUG=-all
+  # No Mono or Gecko installer, no menu entries and file associations written into HOME.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export HOME=$XVFB_TMP/home
+  mkdir -p "$HOME"
+  unset WINEARCH WINELOADER WINESERVER WINEDLLPATH
+  at_cleanup wine_end
+  # A server left by someone else would keep its registry and its display.
+  [[ -z $(wine_left) ]] || wine_end
+  local dpi=${2:-96}
+  [[ $(wine_logpixels) == "$dpi" ]] || wine_set_dpi "$dpi"
+}
+
+# The prefix's LogPixels as the registry file holds it (current while no server runs).
+wine_logpixels() {
+  local hex
+  hex=$(awk '/^\[/ { desktop = ($0 ~ /^\[Control Panel\\\\Desktop\]/) }
+             desktop && /^"LogPixels"=dword:/ { sub(/.*dword:/, ""); print; exit }' \
+    "$WINE_PREFIX_DIR/user.reg")
+  [[ -n $hex ]] && echo $((16#$hex))
+}
+
+wine_set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 || {
+    echo "wine_set_dpi: could not set LogPixels to $1" >&2
+    return 1
+  }
+  wine_end
+}
+
+# Processes of this prefix: Wine's binaries running with its WINEPREFIX (not this shell).
+wine_left() {
+  local link pid
+  [[ -n $WINE_PREFIX_DIR ]] || return 0
+  while read -r link; do
+    pid=${link#/proc/}
+    pid=${pid%/exe}
+    grep -qzx "WINEPREFIX=$WINE_PREFIX_DIR" "/proc/$pid/environ" 2>/dev/null || continue
+    echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname '*/wine*' 2>/dev/null)
+}
+
+wine_end() {
+  [[ -n $WINE_PREFIX_DIR ]] || return 0
+  WINEPREFIX=$WINE_PREFIX_DIR timeout 20 wineserver -k >/dev/null 2>&1 || true
+  WINEPREFIX=$WINE_PREFIX_DIR timeout 20 wineserver -w >/dev/null 2>&1 || true
+  # A process that outlived its server (a stuck one) is ended by its id.
+  local pid rest i
+  for ((i = 0; i < 20; i++)); do
+    [[ -z $(wine_left) ]] && return 0
+    sleep 0.1
+  done
+  while read -r pid rest; do kill -KILL "$pid" 2>/dev/null || true; done < <(wine_left)
+  return 0
+}
+
+strip_cr() { tr -d '\r'; }
+
+# The runner: tests/windows/wine_session.sh run PREFIX [--dpi N] [--no-display] -- COMMAND...
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+  usage() { echo "usage: $0 run PREFIX [--dpi N] [--no-display] -- COMMAND..." >&2; exit 2; }
+  [[ ${1:-} == run && $# -ge 2 ]] || usage
+  run_prefix=$2
+  shift 2
+  run_dpi=96 run_display=1
+  while (($#)) && [[ $1 != -- ]]; do
+    case $1 in
+      --dpi) run_dpi=$2; shift 2 ;;
+      --no-display) run_display=0; shift ;;
+      *) usage ;;
+    esac
+  done
+  [[ ${1:-} == -- ]] && shift
+  (($#)) || usage
+  source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb-session.sh"
+  if ((run_display)); then
+    xvfb_start || exit 1
+  else
+    unset DISPLAY WAYLAND_DISPLAY
+  fi
+  wine_session "$run_prefix" "$run_dpi" || exit 1
+  # In the background and waited for, so that a signal to this shell ends the run at once.
+  setpriv --pdeathsig TERM -- "$@" &
+  run_pid=$!
+  track "$run_pid"
+  run_status=0
+  wait "$run_pid" || run_status=$?
+  untrack "$run_pid"
+  exit "$run_status"
+fi

@@ -1,0 +1,177 @@
+"""The Windows build's window under Wine, on the X server and in the Wine prefix that
+wine_session.sh run set up (DISPLAY, WINEPREFIX): starting it, photographing its client area
+(Wine without a window manager maps the client area as the X window), real clicks and keys
+through XTest, and a checklist that reports every failure before the test fails."""
+import subprocess
+import tempfile
+import time
+
+TITLE = 'Quorvel ver1.0'
+BACKGROUND = (224, 224, 224)
+BUTTON_FACE = (240, 240, 240)  # desktop.reg
+LAVENDER = (192, 192, 255)
+YELLOW = (255, 255, 0)
+RED = (255, 0, 0)
+WHITE = (255, 255, 255)
+SILVER = (192, 192, 192)
+STRIPES = [(255, 192, 128), (255, 255, 128), (128, 255, 128), (192, 255, 255), (128, 128, 255)]
+# The sunken edge from the desktop's 3-D colours (desktop.reg): outer then inner line.
+SHADOW, DARK_SHADOW = (160, 160, 160), (105, 105, 105)
+HIGHLIGHT, LIGHT = (255, 255, 255), (227, 227, 227)
+
+
+def cell_rect(index):
+    """Cell `index` (1..25, column-major) at 96 dpi: left, top, width, height."""
+    column, row = (index - 1) // 5, (index - 1) % 5
+    return (16 + 72 * column, 112 + 64 * row, 57, 57)
+
+
+def cell_centre(index):
+    x, y, w, h = cell_rect(index)
+    return (x + w // 2, y + h // 2)
+
+
+def cell_corner(index):
+    """A point inside cell `index`'s edge that its number cannot reach (lower left)."""
+    x, y, w, h = cell_rect(index)
+    return (x + 3, y + h - 4)
+
+
+class Image:
+    """An RGB picture; pixel(x, y) is an (r, g, b) tuple."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    @staticmethod
+    def from_xwd(xwd, png=None):
+        header = subprocess.run(['/usr/bin/convert', 'xwd:-', '-format', '%w %h', 'info:'], input=xwd,
+                                check=True, capture_output=True).stdout
+        width, height = map(int, header.split())
+        rgb = subprocess.run(['/usr/bin/convert', 'xwd:-', '-depth', '8', 'rgb:-'], input=xwd,
+                             check=True, capture_output=True).stdout
+        if png:
+            subprocess.run(['/usr/bin/convert', 'xwd:-', 'png:' + png], input=xwd, check=True)
+        return Image(width, height, rgb)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+    def row(self, y, x0=0, x1=None):
+        return [self.pixel(x, y) for x in range(x0, self.width if x1 is None else x1)]
+
+    def column(self, x, y0=0, y1=None):
+        return [self.pixel(x, y) for y in range(y0, self.height if y1 is None else y1)]
+
+    def crop(self, width, height):
+        """The top-left width x height of the picture."""
+        rows = [self.rgb[y * self.width * 3:(y * self.width + width) * 3] for y in range(height)]
+        return Image(width, height, b''.join(rows))
+
+
+def runs(pixels):
+    """[(colour, length), ...] of consecutive equal pixels."""
+    out = []
+    for p in pixels:
+        if out and out[-1][0] == p:
+            out[-1][1] += 1
+        else:
+            out.append([p, 1])
+    return [tuple(r) for r in out]
+
+
+def xdotool(*args):
+    return subprocess.run(['xdotool', *map(str, args)], check=True, capture_output=True, text=True).stdout
+
+
+class Program:
+    """`wine EXE` with its window shown, until closed; window is the X window's id."""
+
+    def __init__(self, exe, seconds=20):
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(['wine', exe], stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        self.window = None
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and self.process.poll() is None:
+            found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{TITLE}$'],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                self.window = found[0]
+                break
+            time.sleep(0.05)
+        if self.window is None:
+            self.log.seek(0)
+            said = self.log.read().decode(errors='replace')
+            self.close()
+            raise RuntimeError(f'no window titled {TITLE!r} from {exe}; it said: {said}')
+
+    def shot(self, png=None, until=lambda image: True, seconds=5):
+        """The client area once two photographs in a row agree and `until` holds of it."""
+        previous, image = None, None
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            xwd = subprocess.run(['xwd', '-silent', '-id', self.window], capture_output=True).stdout
+            if xwd and xwd == previous:
+                image = Image.from_xwd(xwd)
+                if until(image):
+                    if png:
+                        Image.from_xwd(xwd, png)
+                    return image
+            previous = xwd
+            time.sleep(0.05)
+        if image is not None and png:
+            Image.from_xwd(previous, png)
+        raise RuntimeError(f'the window never showed what was awaited (last picture: {png})')
+
+    def size(self):
+        geometry = dict(line.split('=') for line in xdotool('getwindowgeometry', '--shell', self.window).split())
+        return int(geometry['WIDTH']), int(geometry['HEIGHT'])
+
+    def point(self, x, y):
+        xdotool('mousemove', '--window', self.window, x, y)
+
+    def click(self, x, y):
+        xdotool('mousemove', '--window', self.window, x, y, 'click', '1')
+
+    def key(self, name, at=(371, 300)):
+        """A key press with the pointer over the window (which then gets the keys), clear of every control."""
+        self.point(*at)
+        xdotool('key', name)
+
+    def resize(self, width, height):
+        xdotool('windowsize', self.window, width, height)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait()
+        self.log.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class Checks:
+    def __init__(self, name):
+        self.name, self.failures, self.count = name, [], 0
+
+    def expect(self, ok, what):
+        self.count += 1
+        if not ok:
+            self.failures.append(what)
+            print('FAIL:', what, flush=True)
+        return ok
+
+    def pixels(self, image, cases, step=''):
+        """cases: (what, (x, y), colour)."""
+        for what, (x, y), colour in cases:
+            got = image.pixel(x, y)
+            self.expect(got == colour, f'{step}{what} at {x},{y}: {got}, want {colour}')
+
+    def done(self):
+        print(f'{self.name}: {self.count - len(self.failures)} passed, {len(self.failures)} failed')
+        return 1 if self.failures else 0
