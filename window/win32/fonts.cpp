@@ -12,24 +12,32 @@
 namespace quorvel {
 namespace {
 
+// A face to try: a family name, or a face's full name that only serves from `minWeight` on.
+struct Face {
+  const wchar_t* name;
+  int minWeight = 0;
+};
+
 struct StandIns {
   std::string_view family;
-  std::initializer_list<const wchar_t*> faces;  // the family first, then stand-ins, best first
+  std::initializer_list<Face> faces;  // the family first, then stand-ins, best first
   bool heavy;  // the family has a heavy face only, so its stand-ins are drawn bold
 };
 
-// The same stand-ins as the Linux window's, for a Windows without the family and for Wine,
-// which otherwise maps each missing family to one sans face; each list ends in a face that
-// every Windows has. URW Bookman's Demi face is named: asked for by family at 600, Wine
-// emboldens the Light face instead.
+// The Linux window's stand-ins, for a Windows without the family and for Wine, which
+// otherwise maps each missing family to one sans face; each list ends in a face that every
+// Windows has. URW Bookman's Demi face is named: asked for by family at 600, Wine emboldens
+// the Light face instead.
 const std::array<StandIns, 3> kStandIns{{
     {"Impact",
-     {L"Impact", L"Liberation Sans Narrow", L"Roboto Condensed", L"Open Sans Condensed",
-      L"DejaVu Sans Condensed", L"Arial Narrow", L"DejaVu Sans", L"Arial"},
+     {{L"Impact"}, {L"Liberation Sans Narrow"}, {L"Roboto Condensed"}, {L"Open Sans Condensed"},
+      {L"Nimbus Sans Narrow"}, {L"DejaVu Sans Condensed"}, {L"Arial Narrow"}, {L"DejaVu Sans"},
+      {L"Liberation Sans"}, {L"Arial"}},
      true},
-    {"Tahoma", {L"Tahoma", L"DejaVu Sans", L"Liberation Sans", L"Nimbus Sans", L"Arial"}, false},
+    {"Tahoma", {{L"Tahoma"}, {L"DejaVu Sans"}, {L"Liberation Sans"}, {L"Nimbus Sans"}, {L"Arial"}}, false},
     {"Bookman Old Style",
-     {L"Bookman Old Style", L"URWBookman-Demi", L"URW Bookman", L"DejaVu Serif", L"Georgia"},
+     {{L"Bookman Old Style"}, {L"URWBookman-Demi", FW_SEMIBOLD}, {L"URW Bookman"}, {L"URW Bookman L"},
+      {L"DejaVu Serif"}, {L"Liberation Serif"}, {L"Georgia"}},
      false},
 }};
 
@@ -90,11 +98,11 @@ HFONT Build(const FontDesign& design, int dpi, HDC dc) {
   const std::wstring family = Widen(design.family);
   for (const StandIns& entry : kStandIns) {
     if (entry.family != design.family) continue;
-    for (const wchar_t* face : entry.faces) {
-      if (!Installed(dc, face)) continue;
+    for (const Face& face : entry.faces) {
+      if (wanted.lfWeight < face.minWeight || !Installed(dc, face.name)) continue;
       LOGFONTW attempt = wanted;
-      if (entry.heavy && family != face) attempt.lfWeight = FW_BOLD;
-      wcsncpy(attempt.lfFaceName, face, LF_FACESIZE - 1);
+      if (entry.heavy && family != face.name) attempt.lfWeight = FW_BOLD;
+      wcsncpy(attempt.lfFaceName, face.name, LF_FACESIZE - 1);
       if (HFONT font = CreateTextFont(dc, attempt)) return font;
     }
   }
