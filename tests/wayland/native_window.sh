@@ -5,7 +5,8 @@
 # - the title is "Quorvel ver1.0" and the app id the desktop entry's;
 # - at scale 2 the card is drawn at 748 x 908, sharp;
 # - the program writes nothing on standard error;
-# - under sway, the window floats (a rule for its app id), and a click (a virtual pointer) marks a cell.
+# - under sway, the window floats (a rule for its app id); a click marks a cell, under sway (a
+#   virtual pointer) and under weston (its X11 backend on Xvfb, for want of input when headless).
 # Pictures of each, cropped to the window, go to OUT_DIR.
 # Usage: native_window.sh PROGRAM VIRTUAL_POINTER OUT_DIR
 set -euo pipefail
@@ -145,9 +146,46 @@ run_weston() {
   xvfb_end_processes "$WESTON_PID"
 }
 
+# weston's headless backend has no input device: the click goes through its X11 backend on Xvfb
+# instead, an XTest click on weston's window reaching the program through weston's own seat.
+root_shot() { xwd -silent -root | /usr/bin/convert xwd:- png:shot.png; }
+
+run_weston_click() {
+  local dir ox oy i
+  xvfb_start
+  dir=$(mktemp -d "$XVFB_TMP/weston-x11.XXXX")
+  chmod 700 "$dir"
+  XDG_RUNTIME_DIR=$dir setpriv --pdeathsig TERM -- weston --backend=x11-backend.so --use-pixman \
+    --width=600 --height=600 --socket=wayland-test --idle-time=0 --no-config >"$dir/weston.log" 2>&1 </dev/null &
+  local weston_pid=$!
+  track "$weston_pid"
+  wayland_socket_wait "$dir/wayland-test" "$weston_pid" || { fail "weston on X11 did not start"; cat "$dir/weston.log"; return; }
+  WAYLAND_DISPLAY=$dir/wayland-test start_program
+  if shot_until root_shot 1 >found.txt; then
+    read -r _ ox oy <found.txt
+    # With no window manager, weston's window lies at the root's corner: its pixels are the root's.
+    xdotool mousemove $((ox + 44)) $((oy + 140)) click 1 mousemove 0 0
+    if shot_until root_shot 1 --origin "$ox" "$oy" --marked >/dev/null; then
+      echo "weston (X11 backend) x1: a click marked the cell under it"
+    else
+      cat check.txt
+      fail "weston (X11 backend) x1: the click marked no cell (above)"
+    fi
+  else
+    cat found.txt
+    fail "weston (X11 backend) x1: the card (above)"
+  fi
+  stop_program
+  untrack "$weston_pid"
+  xvfb_end_processes "$weston_pid"
+  xvfb_stop
+  unset DISPLAY
+}
+
 run_sway 1
 run_sway 2
 run_weston 1
 run_weston 2
+run_weston_click
 ((failures == 0)) && echo "native Wayland: sway and weston at scale 1 and 2, pictures in $out"
 exit $((failures > 0))
