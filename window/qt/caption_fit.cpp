@@ -44,40 +44,83 @@ qreal WidestAdvance(const QFont& font, const QStringList& captions) {
   return widest;
 }
 
-}  // namespace
-
-bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBox& box) {
+// The first caption that does not fit, or -1 when every one does.
+qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const CaptionBox& box) {
   const QFontMetricsF metrics(font);
   const qreal width = box.size.width();
   const qreal baseline = metrics.ascent();
-  for (const QString& caption : captions) {
+  for (qsizetype i = 0; i < captions.size(); ++i) {
+    const QString& caption = captions[i];
     // A line wider than the box wraps where it may break (at a space); one that cannot
     // break overhangs both sides evenly, which the ink test below judges.
     const qreal advance = metrics.horizontalAdvance(caption);
-    if (advance > width && CanBreak(caption)) return false;
+    if (advance > width && CanBreak(caption)) return i;
     // The ink from the pen's origin, as drawText lays the line out: centred on its advance.
     const QRectF ink = metrics.tightBoundingRect(caption);
     const qreal origin = box.alignment & Qt::AlignHCenter ? (width - advance) / 2 : 0;
-    if (std::floor(origin + ink.left() - kPlacementSlack) < kClearance) return false;
-    if (std::ceil(origin + ink.right() + kPlacementSlack) > width - kClearance) return false;
+    if (std::floor(origin + ink.left() - kPlacementSlack) < kClearance) return i;
+    if (std::ceil(origin + ink.right() + kPlacementSlack) > width - kClearance) return i;
     // Glyph boxes round outwards, so ink that ends on the last row measures up to a pixel more.
-    if (std::floor(baseline + ink.bottom()) > box.size.height()) return false;
+    if (std::floor(baseline + ink.bottom()) > box.size.height()) return i;
   }
-  return true;
+  return -1;
+}
+
+// How far every caption's horizontal metrics would have to shrink, all in proportion, for its
+// ink to fit `box`: below 1 when they must. Synthetic stretch scales them so, nearly exactly.
+qreal NeededScale(const QFont& font, const QStringList& captions, const CaptionBox& box) {
+  const QFontMetricsF metrics(font);
+  const qreal width = box.size.width();
+  const qreal room = width - 2 * (kClearance + kPlacementSlack);
+  qreal scale = 1;
+  for (const QString& caption : captions) {
+    const qreal advance = metrics.horizontalAdvance(caption);
+    const QRectF ink = metrics.tightBoundingRect(caption);
+    if (CanBreak(caption) && advance > 0) scale = std::min(scale, width / advance);
+    // Centred, the ink reaches from the middle of the box by its farther side.
+    const qreal reach = box.alignment & Qt::AlignHCenter
+                            ? 2 * std::max(ink.right() - advance / 2, advance / 2 - ink.left())
+                            : ink.right();
+    if (reach > 0) scale = std::min(scale, room / reach);
+  }
+  return scale;
+}
+
+}  // namespace
+
+bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBox& box) {
+  return FirstMisfit(font, captions, box) < 0;
 }
 
 QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionBox& box) {
-  if (CaptionsFit(font, captions, box)) return font;
+  // The caption that failed last is tried first: a failing trial then costs one measurement.
+  QStringList order = captions;
+  const auto fits = [&](const QFont& trial) {
+    const qsizetype misfit = FirstMisfit(trial, order, box);
+    if (misfit > 0) order.move(misfit, 0);
+    return misfit < 0;
+  };
+  if (fits(font)) return font;
 
   QFont narrowed = font;
   const auto fitsAtStretch = [&](int stretch) {
     narrowed.setStretch(stretch);
-    return CaptionsFit(narrowed, captions, box);
+    return fits(narrowed);
   };
   // Qt picks the family's face nearest the stretch asked for (a condensed one where there is
   // one) and stretches its outlines for the rest.
+  // Aim at the stretch that scales the widest ink to fit, then step to the widest that does.
+  const int guess = std::clamp(static_cast<int>(int{QFont::Unstretched} * NeededScale(font, captions, box)),
+                               kNarrowestStretch, QFont::Unstretched - 1);
+  for (int stretch = guess; stretch >= std::max(kNarrowestStretch, guess - 2); --stretch) {
+    if (!fitsAtStretch(stretch)) continue;
+    while (stretch + 1 < QFont::Unstretched && fitsAtStretch(stretch + 1)) ++stretch;
+    narrowed.setStretch(stretch);
+    return narrowed;
+  }
+  // Far off (a face narrower than the ordinary width to begin with): search the whole range.
   if (fitsAtStretch(kNarrowestStretch)) {
-    narrowed.setStretch(LargestFitting(kNarrowestStretch, QFont::Unstretched - 1, fitsAtStretch));
+    narrowed.setStretch(LargestFitting(kNarrowestStretch, std::max(kNarrowestStretch, guess - 3), fitsAtStretch));
     return narrowed;
   }
 
@@ -89,7 +132,7 @@ QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionB
   if (size <= 1) return narrowed;
   const auto fitsAtSize = [&](int pixels) {
     narrowed.setPixelSize(pixels);
-    return pixels == 1 || CaptionsFit(narrowed, captions, box);
+    return pixels == 1 || fits(narrowed);
   };
   narrowed.setPixelSize(LargestFitting(1, size - 1, fitsAtSize));
   return narrowed;

@@ -27,17 +27,18 @@ struct Decision {
 }  // namespace
 
 QStringList CaptionsShownBy(const ControlDesign& design) {
-  QStringList captions;
   if (IsNumberCell(design)) {
-    for (int number = 1; number <= kHighestNumber; ++number) captions << QString::number(number);
-  } else if (IsHeading(design)) {
-    for (const HeadingLook& look : {kFreshCardHeading, kReachHeading, kBingoHeading}) {
-      captions << ToQString(look.caption);
-    }
-  } else {
-    captions << ToQString(design.caption);
+    static const QStringList numbers = [] {
+      QStringList all;
+      for (int number = 1; number <= kHighestNumber; ++number) all << QString::number(number);
+      return all;
+    }();
+    return numbers;
   }
-  return captions;
+  if (IsHeading(design)) {
+    return {ToQString(kFreshCardHeading.caption), ToQString(kReachHeading.caption), ToQString(kBingoHeading.caption)};
+  }
+  return {ToQString(design.caption)};
 }
 
 CaptionBox CaptionBoxOf(const ControlDesign& design) {
