@@ -1,6 +1,5 @@
 #include "window/desktop.h"
 
-#include "window/win32/desktop_edges.h"
 #include "window/win32/windows_api.h"
 
 namespace quorvel {
@@ -15,6 +14,8 @@ Rgb SystemColour(int index) {
 
 Rgb ButtonFaceColour() { return SystemColour(COLOR_BTNFACE); }
 Rgb ButtonTextColour() { return SystemColour(COLOR_BTNTEXT); }
+// The four 3-D edge colours (COLOR_3DSHADOW, COLOR_3DDKSHADOW, COLOR_3DHILIGHT, COLOR_3DLIGHT)
+// reach the labels through DrawEdge, which reads them itself (label_painting.cpp).
 
 Rgb Resolve(Colour colour) {
   switch (colour.kind) {
@@ -23,11 +24,6 @@ Rgb Resolve(Colour colour) {
     case Colour::Kind::Fixed: break;
   }
   return colour.rgb;
-}
-
-EdgeColours DesktopEdgeColours() {
-  return {SystemColour(COLOR_3DSHADOW), SystemColour(COLOR_3DDKSHADOW), SystemColour(COLOR_3DHILIGHT),
-          SystemColour(COLOR_3DLIGHT)};
 }
 
 }  // namespace quorvel

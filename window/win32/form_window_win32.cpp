@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "window/twips.h"
-#include "window/win32/desktop_edges.h"
 #include "window/win32/label_painting.h"
 #include "window/win32/text.h"
 
@@ -152,14 +151,12 @@ void Win32FormWindow::Paint() {
   // The window's background, then every shown label back to front.
   SetDCBrushColor(bufferDc_, RGB(design_.back.red, design_.back.green, design_.back.blue));
   FillRect(bufferDc_, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-  const EdgeColours edges = DesktopEdgeColours();
-  const int lineWidth = EdgeLineWidth(dpi_);
   for (const auto& label : labels_) {
     if (!label->Shown()) continue;
     const RECT r = PixelRect(label->Design().rect);
     RECT overlap{};
     if (!IntersectRect(&overlap, &r, &ps.rcPaint)) continue;
-    PaintLabel(bufferDc_, *label, r, fonts_.For(label->Design().font, dpi_, bufferDc_), lineWidth, edges);
+    PaintLabel(bufferDc_, *label, r, fonts_.For(label->Design().font, dpi_, bufferDc_));
   }
   BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
          ps.rcPaint.bottom - ps.rcPaint.top, bufferDc_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);

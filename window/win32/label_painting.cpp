@@ -1,9 +1,9 @@
 #include "window/win32/label_painting.h"
 
-#include <algorithm>
-
 namespace quorvel {
 namespace {
+
+constexpr int kEdgeWidth = 2;
 
 COLORREF Ref(Rgb c) { return RGB(c.red, c.green, c.blue); }
 
@@ -13,30 +13,17 @@ void Fill(HDC dc, int left, int top, int right, int bottom, Rgb colour) {
   FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-// One ring of the edge: `topLeft` along the top and left, `bottomRight` along the bottom and
-// right, which take the two corners they share with the others, as DrawEdge does.
-void Ring(HDC dc, const RECT& r, int w, Rgb topLeft, Rgb bottomRight) {
-  Fill(dc, r.left, r.top, r.right - w, r.top + w, topLeft);
-  Fill(dc, r.left, r.top, r.left + w, r.bottom - w, topLeft);
-  Fill(dc, r.left, r.bottom - w, r.right, r.bottom, bottomRight);
-  Fill(dc, r.right - w, r.top, r.right, r.bottom, bottomRight);
-}
-
 }  // namespace
 
-int EdgeLineWidth(int dpi) { return std::max(1, dpi / 96); }
-
-void PaintLabel(HDC dc, const Win32Label& label, const RECT& rect, HFONT font, int lineWidth,
-                const EdgeColours& edges) {
+void PaintLabel(HDC dc, const Win32Label& label, const RECT& rect, HFONT font) {
   Fill(dc, rect.left, rect.top, rect.right, rect.bottom, label.BackColor());
   RECT text = rect;
   if (label.BorderStyle() == 1) {
-    // EDGE_SUNKEN: shadow outside and dark shadow inside along the top and left,
-    // highlight outside and light inside along the bottom and right.
-    Ring(dc, rect, lineWidth, edges.shadow, edges.highlight);
-    const RECT inner{rect.left + lineWidth, rect.top + lineWidth, rect.right - lineWidth, rect.bottom - lineWidth};
-    Ring(dc, inner, lineWidth, edges.darkShadow, edges.light);
-    InflateRect(&text, -2 * lineWidth, -2 * lineWidth);
+    // Shadow outside and dark shadow inside along the top and left, highlight outside and
+    // light inside along the bottom and right: two pixels, at every resolution.
+    RECT edge = rect;
+    DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
+    InflateRect(&text, -kEdgeWidth, -kEdgeWidth);
   }
   const std::wstring& caption = label.WideCaption();
   if (caption.empty() || text.right <= text.left || text.bottom <= text.top) return;
