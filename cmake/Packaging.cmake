@@ -69,10 +69,33 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVEL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_architecture})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the window wants beyond its libraries. The fonts its faces resolve to: Liberation Sans
+# Narrow (only fonts-liberation 1.x has it) for the numbers, URW Bookman for the heading, and
+# DejaVu, the desktop font, named so that apt cannot let fonts-liberation stand in for it in
+# fontconfig's own font dependency. And the Wayland platform plugin, to run natively there.
+# Recommended, not required: the program narrows whatever font a system has until each caption
+# fits, and falls back to X11 without the plugin, so it works without them; apt installs
+# recommends by default, and a system that leaves them out keeps a working card.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation (<< 1:2), fonts-urw-base35, fonts-dejavu-core, qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME ${QUORVEL_NAME}_${QUORVEL_VERSION_TEXT}_${deb_architecture}.deb)
 set(CPACK_SOURCE_GENERATOR TXZ)
+# Every file of the package carries one time, the sources' (cmake/PackageTime.cmake, read when
+# cpack runs): the last commit's, or the release date where there is no git.
+find_package(Git QUIET)
+execute_process(COMMAND date -u -d ${QUORVEL_RELEASE_DATE} +%s
+                OUTPUT_VARIABLE CPACK_QUORVEL_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_QUORVEL_GIT "${GIT_EXECUTABLE}")
+set(CPACK_QUORVEL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)
+
+# Everything the package holds, built: what a package build needs and no more (with
+# CMAKE_SKIP_INSTALL_ALL_DEPENDENCY, cpack then builds nothing else).
+add_custom_target(quorvel_package_contents)
+add_dependencies(quorvel_package_contents quorvel quorvel_icon_images quorvel_package_documents)
 
 # Where the tests find the installed files and the package.
 set_target_properties(quorvel_identity PROPERTIES
