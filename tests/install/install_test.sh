@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The package as a user meets it. A clean Debian root (mmdebstrap, minbase) is made from this
+# machine's own apt sources and kept in CACHE_DIR as a tarball named by a digest of those
+# sources, with apt's downloaded packages beside it, so that a second run costs little. Into a
+# fresh copy of it the package is installed with apt, recommends on and then off; the program is
+# started there as a plain user on a private Xvfb, and its window is checked: the heading
+# lavender, every number inside its cell, nothing on stderr. Then the package is purged, and
+# the file lists before and after show that nothing of it is left.
+# Without the recommended fonts the numbers must fit too: the program narrows a font that is too
+# wide for its label.
+# Usage: install_test.sh PACKAGE.deb CACHE_DIR WORK_DIR SHOTS_DIR. Exit 77: skipped (not root).
+set -euo pipefail
+deb=$(realpath "$1")
+cache=$2 work=$3 shots=$4
+here=$(dirname "$(realpath "$0")")
+
+if ((EUID != 0)); then
+  echo "install test: skipped, it needs root (mmdebstrap, chroot, mounts)"
+  exit 77
+fi
+
+# shellcheck source=../../tools/xvfb-session.sh
+source "$here/../../tools/xvfb-session.sh"
+
+archives=$cache/archives
+mkdir -p "$archives/partial" "$work" "$shots"
+log=$work/log
+: >"$log"
+seconds() { date +%s%N; }
+elapsed() { local ms=$((($(date +%s%N) - $1) / 1000000)); printf '%d.%d s' $((ms / 1000)) $((ms % 1000 / 100)); }
+fail() { echo "FAIL: $*"; exit 1; }
+# A command whose output goes to the log, shown only when it fails.
+logged() {
+  if ! "$@" >>"$log" 2>&1; then
+    echo "failed: $*"
+    tail -n 30 "$log"
+    exit 1
+  fi
+}
+
+# A root copy is removed only with nothing mounted inside it (the mounts are private to
+# enter_root.sh, so none should be), never following a mount into the host.
+remove_root() {
+  [[ -e $1 ]] || return 0
+  if grep -qF " $(realpath "$1")/" /proc/self/mountinfo; then
+    echo "install test: something is still mounted under $1; left in place" >&2
+    return 1
+  fi
+  rm -rf --one-file-system "$1"
+}
+
+# --- The pristine root, from this machine's sources ---------------------------------------
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+sources=()
+if [[ -f /etc/apt/sources.list ]] && grep -q '^[[:space:]]*deb' /etc/apt/sources.list; then
+  sources+=(/etc/apt/sources.list)
+fi
+for f in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [[ -f $f ]] && sources+=("$f")
+done
+((${#sources[@]})) || fail "no apt sources on this machine"
+# The few settings of this machine's apt that decide whether the archive can be reached at all.
+aptopts=()
+for option in Acquire::http::Proxy Acquire::https::Proxy Acquire::Check-Valid-Until; do
+  value=
+  eval "$(apt-config shell value "$option")"
+  [[ -n $value ]] && aptopts+=("--aptopt=$option \"$value\"")
+done
+key=$({
+  echo "$codename minbase lists-kept"
+  mmdebstrap --version
+  printf '%s\n' "${aptopts[@]}"
+  cat "${sources[@]}"
+} | sha256sum | cut -c1-16)
+pristine=$cache/root-$key.tar
+
+if [[ -f $pristine ]]; then
+  echo "clean root: cached ($(basename "$pristine"))"
+else
+  started=$(seconds)
+  find "$cache" -maxdepth 1 -name 'root-*.tar*' -delete
+  logged env TMPDIR="$work" mmdebstrap --quiet --variant=minbase --skip=cleanup/apt/lists \
+    --format=tar "${aptopts[@]}" "$codename" "$pristine.part" "${sources[@]}"
+  mv "$pristine.part" "$pristine"
+  echo "clean root: made from ${sources[*]} in $(elapsed "$started")"
+fi
+
+# --- One try: a fresh copy, the package installed, the program run, the package purged ------
+xvfb_start
+at_cleanup remove_root "$work/root"
+uid=4711
+
+in_root() { "$here/enter_root.sh" "$archives" "$root" -- "$@"; }
+# shellcheck disable=SC2317  # called through logged
+apt_in_root() {
+  in_root /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+    LANG=C.UTF-8 apt-get -q -y -o APT::Sandbox::User=root -o Dpkg::Options::=--force-unsafe-io "$@"
+}
+# Every path of the root, but the kernel's, the temporary and apt's and dpkg's bookkeeping.
+file_list() {
+  (cd "$root" && find . \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./run -o -path ./tmp \
+    -o -path ./var/cache -o -path ./var/lib/apt -o -path ./var/log \) -prune -o -print) |
+    sed 's|^\.||' | LC_ALL=C sort
+}
+# shellcheck disable=SC2016  # the format is dpkg-query's, not the shell's
+installed() { in_root dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | grep -q '^ii'; }
+
+try_install() {  # try_install on|off
+  local mode=$1 started shot stderr pid i colour
+  root=$work/root
+  started=$(seconds)
+  remove_root "$root"
+  mkdir -p "$root"
+  tar -C "$root" -xf "$pristine"
+  cp "$deb" "$root/tmp/"
+  logged in_root useradd --create-home --uid "$uid" --user-group player
+  install -d -m 700 -o "$uid" -g "$uid" "$root/run/user/$uid"
+
+  logged apt_in_root update
+  local recommends=(-o APT::Install-Recommends=true)
+  [[ $mode == off ]] && recommends=(--no-install-recommends)
+  logged apt_in_root install "${recommends[@]}" "/tmp/$(basename "$deb")"
+  installed quorvel || fail "recommends $mode: quorvel is not installed"
+  local package
+  for package in fonts-liberation fonts-urw-base35 qt6-wayland; do
+    if installed "$package"; then
+      [[ $mode == on ]] || fail "recommends off: $package came all the same"
+    else
+      [[ $mode == off ]] || fail "recommends on: $package did not come with the package"
+    fi
+  done
+  installed fonts-dejavu-core || fail "recommends $mode: fonts-dejavu-core, the desktop font, is missing"
+  echo "recommends $mode: installed in $(elapsed "$started")"
+
+  # The program as a player starts it: a plain user's session on the display.
+  stderr=$work/stderr-$mode
+  "$here/enter_root.sh" "$archives" "$root" --userspec="$uid:$uid" -- /usr/bin/env -i \
+    DISPLAY="$DISPLAY" HOME=/home/player USER=player LOGNAME=player LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR=/run/user/$uid PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
+    quorvel >/dev/null 2>"$stderr" </dev/null &
+  pid=$!
+  track "$pid"
+  local window
+  window=$(window_wait "Quorvel ver1.0" 20) || { cat "$stderr"; fail "recommends $mode: no window"; }
+  shot=$work/shot-$mode
+  for ((i = 0; i < 100; i++)); do  # until the first frame is drawn
+    window_shot "$window" "$shot.png"
+    colour=$(pixel "$shot.png" 10 10)
+    [[ $colour == 192,192,255 ]] && break
+    sleep 0.05
+  done
+  window_ppm "$window" "$shot.ppm"
+  cp "$shot.png" "$shots/recommends-$mode.png"
+  local faults=0
+  if kill "$pid" 2>/dev/null; then
+    wait "$pid" 2>/dev/null || true
+  else
+    echo "recommends $mode: the program ended by itself"
+    faults=1
+  fi
+  untrack "$pid"
+
+  /usr/bin/python3 "$here/check_card_shot.py" "$shot.ppm" || faults=1
+  if [[ -s $stderr ]]; then
+    echo "recommends $mode: the program wrote to stderr:"
+    cat "$stderr"
+    faults=1
+  fi
+  echo "recommends $mode: screenshot in $shots/recommends-$mode.png"
+
+  # Purged, nothing of the package stays.
+  local before=$work/files-installed after=$work/files-purged owned=$work/files-owned
+  file_list >"$before"
+  in_root dpkg-query -L quorvel | LC_ALL=C sort >"$owned"
+  logged apt_in_root purge quorvel
+  file_list >"$after"
+  if in_root dpkg-query -W quorvel >/dev/null 2>&1; then
+    echo "recommends $mode: dpkg still knows quorvel after the purge"
+    faults=1
+  fi
+  # Left: a file of the package's own list still there (its folders may stay for others).
+  # Gone besides the package's: only caches that triggers made for it, owned by no package.
+  local path left=() gone_other=() regenerated=() named
+  while read -r path; do
+    [[ -d $root$path ]] || left+=("$path")
+  done < <(LC_ALL=C comm -12 "$owned" "$after")
+  while read -r path; do
+    [[ $path == /var/lib/dpkg/info/quorvel.* ]] && continue
+    if in_root dpkg-query -S "$path" >/dev/null 2>&1; then gone_other+=("$path"); else regenerated+=("$path"); fi
+  done < <(LC_ALL=C comm -23 "$before" "$after" | LC_ALL=C comm -23 - "$owned")
+  named=$(grep -i quorvel "$after" || true)
+  if ((${#left[@]})); then echo "recommends $mode: left after the purge:"; printf '  %s\n' "${left[@]}"; faults=1; fi
+  if ((${#gone_other[@]})); then echo "recommends $mode: the purge removed other packages' files:"; printf '  %s\n' "${gone_other[@]}"; faults=1; fi
+  [[ -z $named ]] || { echo "recommends $mode: paths named after the program remain:"; echo "$named"; faults=1; }
+  echo "recommends $mode: purged; ${#left[@]} of the package's $(wc -l <"$owned") paths left;" \
+    "$(LC_ALL=C comm -23 "$before" "$after" | wc -l) paths gone in all${regenerated[*]:+, among them the trigger-made ${regenerated[*]}};" \
+    "$(LC_ALL=C comm -13 "$before" "$after" | wc -l) new"
+  echo "recommends $mode: done in $(elapsed "$started")"
+  remove_root "$root"
+  if ((faults)); then status=1; fi
+}
+
+# Called plainly, not in a condition, so that set -e stops at a failing step inside.
+status=0
+try_install on
+try_install off
+exit "$status"
