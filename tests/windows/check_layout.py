@@ -1,6 +1,6 @@
-"""The Windows build's window at 96 dpi, from its own pixels: the controls' rectangles as
-runs of colour, the sunken edges of the free square and of a marked cell, the clicks that
-must change nothing, and a resized window that keeps every control where it was.
+"""The Windows build's window at 96 dpi, from its own pixels: its frame, the controls'
+rectangles as runs of colour, the sunken edges of the free square and of a marked cell, the
+clicks that must change nothing, and a resized window that keeps every control in place.
 
 usage: wine_session.sh run PREFIX -- check_layout.py QUORVEL_EXE OUT_DIR"""
 import os
@@ -97,6 +97,10 @@ def main():
     with Program(exe) as program:
         fresh = program.shot(os.path.join(out_dir, 'fresh.png'), until=lambda i: i.pixel(12, 46) == LAVENDER)
         check_fresh(checks, fresh)
+        # The standard resizable frame, as Wine asks a window manager for it: resize, move,
+        # minimise, maximise and close; border, resize handles, title, system menu, both buttons.
+        hints = program.frame_hints()
+        checks.expect(hints == (0x3e, 0x7e), f'frame functions and decorations {hints}, want (0x3e, 0x7e)')
 
         for what, (x, y) in DEAD_CLICKS:
             program.click(x, y)

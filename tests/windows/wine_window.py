@@ -128,6 +128,12 @@ class Program:
         geometry = dict(line.split('=') for line in xdotool('getwindowgeometry', '--shell', self.window).split())
         return int(geometry['WIDTH']), int(geometry['HEIGHT'])
 
+    def frame_hints(self):
+        """(functions, decorations) of the _MOTIF_WM_HINTS Wine gives a window manager."""
+        out = subprocess.run(['xprop', '-id', self.window, '_MOTIF_WM_HINTS'], capture_output=True, text=True).stdout
+        fields = [int(v, 16) for v in out.split('=')[-1].split(',')] if '=' in out else []
+        return tuple(fields[1:3]) if len(fields) >= 3 else None
+
     def point(self, x, y):
         xdotool('mousemove', '--window', self.window, x, y)
 
