@@ -44,8 +44,11 @@ qreal WidestAdvance(const QFont& font, const QStringList& captions) {
   return widest;
 }
 
-// The first caption that does not fit, or -1 when every one does.
-qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const CaptionBox& box) {
+enum class Extent { Across, Whole };
+
+// The first caption that does not fit across the box (or, for Extent::Whole, across and
+// down), or -1 when every one does.
+qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const CaptionBox& box, Extent extent) {
   const QFontMetricsF metrics(font);
   const qreal width = box.size.width();
   const qreal baseline = metrics.ascent();
@@ -60,8 +63,7 @@ qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const Capt
     const qreal origin = box.alignment & Qt::AlignHCenter ? (width - advance) / 2 : 0;
     if (std::floor(origin + ink.left() - kPlacementSlack) < kClearance) return i;
     if (std::ceil(origin + ink.right() + kPlacementSlack) > width - kClearance) return i;
-    // Glyph boxes round outwards, so ink that ends on the last row measures up to a pixel more.
-    if (std::floor(baseline + ink.bottom()) > box.size.height()) return i;
+    if (extent == Extent::Whole && std::ceil(baseline + ink.bottom()) > box.size.height()) return i;
   }
   return -1;
 }
@@ -89,50 +91,57 @@ qreal NeededScale(const QFont& font, const QStringList& captions, const CaptionB
 }  // namespace
 
 bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBox& box) {
-  return FirstMisfit(font, captions, box) < 0;
+  return FirstMisfit(font, captions, box, Extent::Whole) < 0;
 }
 
 QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionBox& box) {
   // The caption that failed last is tried first: a failing trial then costs one measurement.
   QStringList order = captions;
-  const auto fits = [&](const QFont& trial) {
-    const qsizetype misfit = FirstMisfit(trial, order, box);
+  const auto fits = [&](const QFont& trial, Extent extent) {
+    const qsizetype misfit = FirstMisfit(trial, order, box, extent);
     if (misfit > 0) order.move(misfit, 0);
     return misfit < 0;
   };
-  if (fits(font)) return font;
+  if (fits(font, Extent::Whole)) return font;
 
+  // Stretch narrows only: where the captions are too wide, find the widest stretch at which
+  // they fit across. Qt picks the family's face nearest the stretch asked for (a condensed one
+  // where there is one) and stretches its outlines for the rest.
   QFont narrowed = font;
   const auto fitsAtStretch = [&](int stretch) {
     narrowed.setStretch(stretch);
-    return fits(narrowed);
+    return fits(narrowed, Extent::Across);
   };
-  // Qt picks the family's face nearest the stretch asked for (a condensed one where there is
-  // one) and stretches its outlines for the rest.
-  // Aim at the stretch that scales the widest ink to fit, then step to the widest that does.
-  const int guess = std::clamp(static_cast<int>(int{QFont::Unstretched} * NeededScale(font, captions, box)),
-                               kNarrowestStretch, QFont::Unstretched - 1);
-  for (int stretch = guess; stretch >= std::max(kNarrowestStretch, guess - 2); --stretch) {
-    if (!fitsAtStretch(stretch)) continue;
-    while (stretch + 1 < QFont::Unstretched && fitsAtStretch(stretch + 1)) ++stretch;
-    narrowed.setStretch(stretch);
-    return narrowed;
-  }
-  // Far off (a face narrower than the ordinary width to begin with): search the whole range.
-  if (fitsAtStretch(kNarrowestStretch)) {
-    narrowed.setStretch(LargestFitting(kNarrowestStretch, std::max(kNarrowestStretch, guess - 3), fitsAtStretch));
-    return narrowed;
+  if (!fits(font, Extent::Across)) {
+    // Aim at the stretch that scales the widest ink to fit, then step to the widest that does.
+    const int guess = std::clamp(static_cast<int>(int{QFont::Unstretched} * NeededScale(font, captions, box)),
+                                 kNarrowestStretch, QFont::Unstretched - 1);
+    int found = 0;
+    for (int stretch = guess; found == 0 && stretch >= std::max(kNarrowestStretch, guess - 2); --stretch) {
+      if (fitsAtStretch(stretch)) found = stretch;
+    }
+    while (found != 0 && found + 1 < QFont::Unstretched && fitsAtStretch(found + 1)) ++found;
+    // Far off (a face narrower than the ordinary width to begin with): search the whole range.
+    if (found == 0 && fitsAtStretch(kNarrowestStretch)) {
+      found = LargestFitting(kNarrowestStretch, std::max(kNarrowestStretch, guess - 3), fitsAtStretch);
+    }
+    if (found == 0) {
+      // Too wide even at the narrowest stretch, unless the face as found is narrower than
+      // that already (a stretch is relative to the ordinary width).
+      found = kNarrowestStretch;
+      narrowed.setStretch(found);
+      if (WidestAdvance(narrowed, captions) > WidestAdvance(font, captions)) found = font.stretch();
+    }
+    narrowed.setStretch(found);
+    if (fits(narrowed, Extent::Whole)) return narrowed;
   }
 
-  // Still too wide: smaller sizes at the narrowest stretch, unless the face as found is
-  // narrower than that already (a stretch is relative to the ordinary width).
-  narrowed.setStretch(kNarrowestStretch);
-  if (WidestAdvance(narrowed, captions) > WidestAdvance(font, captions)) narrowed.setStretch(font.stretch());
+  // Then the size, for what stretch cannot mend: too wide still, or too tall.
   const int size = font.pixelSize();
   if (size <= 1) return narrowed;
   const auto fitsAtSize = [&](int pixels) {
     narrowed.setPixelSize(pixels);
-    return pixels == 1 || fits(narrowed);
+    return pixels == 1 || fits(narrowed, Extent::Whole);
   };
   narrowed.setPixelSize(LargestFitting(1, size - 1, fitsAtSize));
   return narrowed;

@@ -1,0 +1,236 @@
+// The window on the font sets real systems have: every caption a label can show, drawn by the
+// real label in its real font, keeps its ink inside the label, clear of the sides by a pixel.
+// Usage: font_sets_test SET SCALE   (SET from the table below; SCALE is QT_SCALE_FACTOR)
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QImage>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/seeded_source.h"
+#include "window/form1.h"
+#include "window/qt/caption_fit.h"
+#include "window/qt/form_widget.h"
+#include "window/qt/label_widget.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << "(" << r.left() << ", " << r.top() << ")-(" << r.right() << ", " << r.bottom() << ")";
+}
+QT_END_NAMESPACE
+
+namespace quorvel {
+namespace {
+
+struct FontSet {
+  const char* name;
+  std::vector<const char*> sources;  // font folders, or single font files
+  const char* cellFace;              // the faces the labels must resolve to
+  const char* headingFace;
+  bool standIns;  // the design's stand-ins are present: nothing may be narrowed
+};
+
+const std::vector<FontSet>& FontSets() {
+  static const std::vector<FontSet> sets{
+      // A clean Debian 12 system: fonts-dejavu-core's Sans and Serif, Book and Bold.
+      {"dejavu_core",
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
+       "DejaVu Sans",
+       "DejaVu Serif",
+       false},
+      {"urw_base35", {"/usr/share/fonts/opentype/urw-base35"}, "Nimbus Sans Narrow", "URW Bookman", false},
+      // Liberation 2 has no Narrow face.
+      {"liberation2", {"/usr/share/fonts/truetype/liberation2"}, "Liberation Sans", "Liberation Serif", false},
+      // What the package asks for: Liberation 1 (with its Narrow face), URW and DejaVu.
+      {"stand_ins",
+       {"/usr/share/fonts/truetype/liberation", "/usr/share/fonts/opentype/urw-base35",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
+       "Liberation Sans Narrow",
+       "URW Bookman",
+       true},
+  };
+  return sets;
+}
+
+const FontSet*& ChosenSet() {
+  static const FontSet* set = nullptr;
+  return set;
+}
+
+// A fontconfig file offering only the set's fonts, with Debian's own rules (aliases, hinting)
+// and its cache in `dir`.
+bool WriteFontConfig(const FontSet& set, const QTemporaryDir& dir) {
+  const QString own = dir.filePath(QStringLiteral("fonts"));
+  QDir().mkpath(own);
+  QString body = QStringLiteral(
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n");
+  for (const char* source : set.sources) {
+    const QFileInfo info(QString::fromLocal8Bit(source));
+    if (info.isDir()) {
+      body += QStringLiteral("  <dir>%1</dir>\n").arg(info.filePath());
+    } else if (!info.exists() || !QFile::link(info.filePath(), QDir(own).filePath(info.fileName()))) {
+      std::fprintf(stderr, "font_sets_test: cannot offer %s\n", source);
+      return false;
+    }
+  }
+  body += QStringLiteral(
+              "  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n"
+              "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n")
+              .arg(own, dir.filePath(QStringLiteral("cache")));
+  QFile file(dir.filePath(QStringLiteral("fonts.conf")));
+  return file.open(QIODevice::WriteOnly) && file.write(body.toUtf8()) == body.toUtf8().size();
+}
+
+// The label drawn with `caption`, in device pixels.
+QImage Drawn(LabelWidget& label, const QString& caption) {
+  label.SetCaption(caption.toStdString());
+  return label.grab().toImage();
+}
+
+// The bounding box of the pixels where the two drawings differ: the caption's ink, without the
+// background and the edge, which both share.
+QRect InkBetween(const QImage& with, const QImage& without) {
+  QRect ink;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// The caption's ink in `label`, with the edge that `border` gives it, must lie inside the text
+// rectangle with a clear column of device pixels at each side. The label is drawn a second
+// time twice as tall: the same top-aligned line, unclipped below, must show the very same ink.
+void ExpectCaptionInside(LabelWidget& label, const QString& caption, int border) {
+  label.SetBorderStyle(border);
+  const QRect ink = InkBetween(Drawn(label, caption), Drawn(label, QString()));
+  const QSize size = label.size();
+  label.resize(size.width(), size.height() * 2);
+  const QRect tallInk = InkBetween(Drawn(label, caption), Drawn(label, QString()));
+  label.resize(size);
+
+  const qreal ratio = label.devicePixelRatioF();
+  const QRectF text(QRectF(label.TextRect()).topLeft() * ratio, QRectF(label.TextRect()).bottomRight() * ratio +
+                                                                    QPointF(ratio, ratio));
+  const std::string where = label.objectName().toStdString() + " \"" + caption.toStdString() + "\"" +
+                            (border == 1 ? " (edged)" : "");
+  ASSERT_FALSE(ink.isEmpty()) << where << " draws nothing";
+  EXPECT_EQ(ink, tallInk) << where << ": part of the caption is cut off below";
+  EXPECT_GE(ink.left(), std::floor(text.left()) + 1) << where << " touches the left side";
+  EXPECT_LE(ink.right(), std::ceil(text.right()) - 2) << where << " touches the right side";
+  EXPECT_GE(ink.top(), std::floor(text.top())) << where;
+  EXPECT_LE(tallInk.bottom(), std::ceil(text.bottom()) - 1) << where << " reaches below the label";
+}
+
+std::string FontReport(const QFont& font) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  return raw.familyName().toStdString() + " " + raw.styleName().toStdString() + ", " +
+         std::to_string(font.pixelSize()) + " px, stretch " +
+         (font.stretch() == QFont::AnyStretch ? std::string("as found") : std::to_string(font.stretch()));
+}
+
+class FontSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form_)));
+  }
+  LabelWidget& Label(const char* name) {
+    auto* label = WidgetOf(form_).findChild<LabelWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(label, nullptr) << name;
+    return *label;
+  }
+
+  testing::SeededSource source_{12};
+  Form1 form_{source_};
+};
+
+TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
+  const FontSet& set = *ChosenSet();
+  struct Expected {
+    const char* label;
+    const char* face;
+    int pixels;  // at the design size
+  };
+  for (const Expected& e : {Expected{"Label7(1)", set.cellFace, 48}, Expected{"Label8", set.cellFace, 32},
+                            Expected{"Label1", set.headingFace, 32}}) {
+    const QFont font = Label(e.label).font();
+    RecordProperty(e.label, FontReport(font));
+    std::printf("%-10s %s\n", e.label, FontReport(font).c_str());
+    EXPECT_EQ(QRawFont::fromFont(font).familyName().toStdString(), e.face) << e.label;
+    if (set.standIns) {
+      EXPECT_EQ(font.stretch(), QFont::AnyStretch) << e.label << " was narrowed with the stand-ins present";
+      EXPECT_EQ(font.pixelSize(), e.pixels) << e.label << " was made smaller with the stand-ins present";
+    }
+  }
+}
+
+TEST_F(FontSetTest, EveryNumberLiesInsideItsCell) {
+  LabelWidget& cell = Label("Label7(1)");
+  for (int number = 1; number <= 75; ++number) {
+    for (int border : {0, 1}) ExpectCaptionInside(cell, QString::number(number), border);
+  }
+}
+
+TEST_F(FontSetTest, FreeHeadingAndLettersLieInsideTheirLabels) {
+  ExpectCaptionInside(Label("Label8"), QStringLiteral("free"), 1);
+  for (const char* heading : {"BINGO CARD", "REACH!", "BINGO!"}) {
+    ExpectCaptionInside(Label("Label1"), QString::fromLatin1(heading), 0);
+  }
+  const char* const stripes[] = {"Label2", "Label3", "Label4", "Label5", "Label6"};
+  for (const char* stripe : stripes) {
+    LabelWidget& label = Label(stripe);
+    ExpectCaptionInside(label, label.CaptionText(), 0);
+  }
+}
+
+// Past the narrowest stretch the size falls: five digits in a cell still fit it whole.
+TEST_F(FontSetTest, TooWideForAnyStretchTheSizeFalls) {
+  LabelWidget& cell = Label("Label7(1)");
+  const QStringList captions{QStringLiteral("88888")};
+  const QFont fitted = FitCaptions(cell.font(), captions, {QSize(53, 53), Qt::AlignHCenter});
+  EXPECT_LT(fitted.pixelSize(), cell.font().pixelSize());
+  EXPECT_TRUE(CaptionsFit(fitted, captions, {QSize(53, 53), Qt::AlignHCenter}));
+  cell.setFont(fitted);
+  for (int border : {0, 1}) ExpectCaptionInside(cell, captions.front(), border);
+}
+
+}  // namespace
+}  // namespace quorvel
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  for (const quorvel::FontSet& set : quorvel::FontSets()) {
+    if (argc == 3 && std::string(argv[1]) == set.name) quorvel::ChosenSet() = &set;
+  }
+  QTemporaryDir dir;
+  if (quorvel::ChosenSet() == nullptr || !dir.isValid() || !quorvel::WriteFontConfig(*quorvel::ChosenSet(), dir)) {
+    std::fputs("usage: font_sets_test dejavu_core|urw_base35|liberation2|stand_ins SCALE\n", stderr);
+    return 2;
+  }
+  qputenv("FONTCONFIG_FILE", dir.filePath(QStringLiteral("fonts.conf")).toLocal8Bit());
+  qunsetenv("FONTCONFIG_PATH");
+  // No user font settings: the set alone.
+  qputenv("HOME", dir.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", argv[2]);
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
