@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "window/twips.h"
 #include "window/win32/text.h"
@@ -119,17 +120,25 @@ HFONT Build(const FontDesign& design, int dpi, HDC dc) {
 }  // namespace
 
 HFONT FontSet::For(const FontDesign& design, int dpi, HDC dc) {
-  for (const auto& [key, font] : fonts_) {
-    if (key == design) return font;
+  for (const Entry& entry : fonts_) {
+    if (entry.design == design && entry.dpi == dpi) return entry.font;
   }
   HFONT font = Build(design, dpi, dc);
   if (font == nullptr) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  fonts_.emplace_back(design, font);
+  fonts_.push_back({design, dpi, font});
   return font;
 }
 
+void FontSet::KeepOnly(int dpi) {
+  std::erase_if(fonts_, [dpi](const Entry& entry) {
+    if (entry.dpi == dpi) return false;
+    DeleteObject(entry.font);  // a stock font ignores it
+    return true;
+  });
+}
+
 void FontSet::Clear() {
-  for (const auto& [key, font] : fonts_) DeleteObject(font);  // a stock font ignores it
+  for (const Entry& entry : fonts_) DeleteObject(entry.font);
   fonts_.clear();
 }
 

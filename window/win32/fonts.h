@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "window/design_table.h"
@@ -8,8 +7,8 @@
 
 namespace quorvel {
 
-// The fonts of one window at one resolution, made on first use and kept until the
-// resolution changes. Families are asked for by name; a missing one gets a stand-in.
+// The fonts of one window, made on first use for each resolution. Families are asked for by
+// name; a missing one gets a stand-in.
 class FontSet {
  public:
   FontSet() = default;
@@ -19,10 +18,17 @@ class FontSet {
 
   // The font for `design` at `dpi`; the set owns it. `dc` is used to test families.
   HFONT For(const FontDesign& design, int dpi, HDC dc);
-  void Clear();  // forget every font (after a resolution change)
+  // Deletes the fonts of other resolutions, once no control holds them any more.
+  void KeepOnly(int dpi);
+  void Clear();
 
  private:
-  std::vector<std::pair<FontDesign, HFONT>> fonts_;
+  struct Entry {
+    FontDesign design;
+    int dpi;
+    HFONT font;
+  };
+  std::vector<Entry> fonts_;
 };
 
 }  // namespace quorvel

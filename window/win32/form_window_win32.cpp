@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "window/twips.h"
 #include "window/win32/label_painting.h"
@@ -174,10 +175,10 @@ Win32Label* Win32FormWindow::ClickableLabelAt(POINT client) const {
 
 void Win32FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   dpi_ = dpi;
-  fonts_.Clear();
+  PlaceButton();
+  fonts_.KeepOnly(dpi_);  // after the button has let go of its old font
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  PlaceButton();
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
