@@ -6,7 +6,9 @@
 # Usage: check_no_display.sh PREFIX QUORVEL_EXE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tools/xvfb-session.sh
 source "$here/../../tools/xvfb-session.sh"
+# shellcheck source=wine_session.sh
 source "$here/wine_session.sh"
 prefix=$1 exe=$2
 

@@ -6,7 +6,9 @@
 # Usage: prepare_prefix.sh PREFIX
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tools/xvfb-session.sh
 source "$here/../../tools/xvfb-session.sh"
+# shellcheck source=wine_session.sh
 source "$here/wine_session.sh"
 
 prefix=$1
@@ -32,7 +34,8 @@ unset DISPLAY WAYLAND_DISPLAY
 wineboot -i >"$XVFB_TMP/wineboot.log" 2>&1 || { cat "$XVFB_TMP/wineboot.log" >&2; exit 1; }
 cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
 # regedit reads the file through Wine's Z: drive, which maps the whole file system.
-wine regedit /S "Z:$(sed 's|/|\\|g' <<<"$here/desktop.reg")" >/dev/null 2>&1
+reg_file=$here/desktop.reg
+wine regedit /S "Z:${reg_file//\//\\}" >/dev/null 2>&1
 wine_end
 [[ $(wine_logpixels) == 96 ]] || { echo "prepare_prefix: the settings did not reach the registry" >&2; exit 1; }
 grep -q '^"ButtonFace"="240 240 240"' "$prefix/user.reg" || { echo "prepare_prefix: the colours did not reach the registry" >&2; exit 1; }

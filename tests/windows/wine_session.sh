@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Running Windows programs under Wine, on the X server of tools/xvfb-session.sh (source that
 # first). Source it, then:
 #   wine_session PREFIX [DPI]  run Wine in PREFIX (made by prepare_prefix.sh) at DPI (96), set
@@ -95,6 +96,7 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
   done
   [[ ${1:-} == -- ]] && shift
   (($#)) || usage
+  # shellcheck source=../../tools/xvfb-session.sh
   source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb-session.sh"
   if ((run_display)); then
     xvfb_start || exit 1
