@@ -47,6 +47,13 @@ LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wPar
     return 0;
   }
   if (message == WM_CHAR && wParam == L'\r') return 0;
+  if (message == WM_NCDESTROY) {
+    // The window goes with its parent: hand it back to the button's own procedure.
+    const WNDPROC buttonProc = self->buttonProc_;
+    RemovePropW(hwnd, kSelfProperty);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProc));
+    return CallWindowProcW(buttonProc, hwnd, message, wParam, lParam);
+  }
   if (message == WM_GETDLGCODE && lParam != 0 && reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN) {
     return DLGC_WANTMESSAGE | CallWindowProcW(self->buttonProc_, hwnd, message, wParam, lParam);
   }
