@@ -1,0 +1,8 @@
+# Run by cpack after it writes the packages (CPACK_POST_BUILD_SCRIPTS): a .deb's own members get
+# the modes dpkg-deb gives them, whatever the umask of the build (deb_ar_modes.py).
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(package MATCHES "\\.deb$")
+    execute_process(COMMAND ${CPACK_QUORVEL_PYTHON} ${CPACK_QUORVEL_SOURCE_DIR}/cmake/deb_ar_modes.py ${package}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
