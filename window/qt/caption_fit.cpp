@@ -31,10 +31,8 @@ int LargestFitting(int low, int high, const std::function<bool(int)>& fits) {
 // Whether a line may break inside `text` when it is wrapped.
 bool CanBreak(const QString& text) {
   QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
-    return true;
-  }
-  return false;
+  const qsizetype first = breaks.toNextBoundary();
+  return first > 0 && first < text.size();
 }
 
 qreal WidestAdvance(const QFont& font, const QStringList& captions) {
@@ -60,7 +58,7 @@ qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const Capt
     if (advance > width && CanBreak(caption)) return i;
     // The ink from the pen's origin, as drawText lays the line out: centred on its advance.
     const QRectF ink = metrics.tightBoundingRect(caption);
-    const qreal origin = box.alignment & Qt::AlignHCenter ? (width - advance) / 2 : 0;
+    const qreal origin = box.alignment.testFlag(Qt::AlignHCenter) ? (width - advance) / 2 : 0;
     if (std::floor(origin + ink.left() - kPlacementSlack) < kClearance) return i;
     if (std::ceil(origin + ink.right() + kPlacementSlack) > width - kClearance) return i;
     if (extent == Extent::Whole && std::ceil(baseline + ink.bottom()) > box.size.height()) return i;
@@ -80,7 +78,7 @@ qreal NeededScale(const QFont& font, const QStringList& captions, const CaptionB
     const QRectF ink = metrics.tightBoundingRect(caption);
     if (CanBreak(caption) && advance > 0) scale = std::min(scale, width / advance);
     // Centred, the ink reaches from the middle of the box by its farther side.
-    const qreal reach = box.alignment & Qt::AlignHCenter
+    const qreal reach = box.alignment.testFlag(Qt::AlignHCenter)
                             ? 2 * std::max(ink.right() - advance / 2, advance / 2 - ink.left())
                             : ink.right();
     if (reach > 0) scale = std::min(scale, room / reach);
