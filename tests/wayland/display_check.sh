@@ -43,6 +43,8 @@ cases=(
   "wayland session, no Wayland plugin, no DISPLAY|hide XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$wayland||quorvel: no Qt platform plugin \"wayland\" is installed; no display: DISPLAY is not set"
   "wayland session, no Wayland plugin, DISPLAY served|hide XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$wayland DISPLAY=$x_display||runs xcb"
   "wayland session, Wayland plugin only in QT_PLUGIN_PATH|hide XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$wayland QT_PLUGIN_PATH=$PWD/extra||runs wayland"
+  "wayland session, Wayland plugin only in QT_QPA_PLATFORM_PLUGIN_PATH|hide XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$wayland QT_QPA_PLATFORM_PLUGIN_PATH=$PWD/extra/platforms||runs wayland"
+  "wayland session, Wayland plugin only in -platformpluginpath|hide XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$wayland|-platformpluginpath $PWD/extra/platforms|runs wayland"
   "x11 session, WAYLAND_DISPLAY served|XDG_SESSION_TYPE=x11 WAYLAND_DISPLAY=$wayland||runs wayland"
   "x11 session, WAYLAND_DISPLAY wrong, DISPLAY unserved|XDG_SESSION_TYPE=x11 WAYLAND_DISPLAY=$bad_wayland DISPLAY=$bad_x||quorvel: cannot open Wayland display \"$bad_wayland\"; cannot open display \"$bad_x\""
   "x11 session, no WAYLAND_DISPLAY|XDG_SESSION_TYPE=x11||quorvel: no display: DISPLAY is not set"
