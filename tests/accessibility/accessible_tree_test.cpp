@@ -25,10 +25,22 @@ std::map<QString, Node> Children(QWidget& window) {
   return nodes;
 }
 
-TEST(AccessibleTree, WindowReadsAsItsTitle) {
+// A frame (so that a screen reader's "read title" reads it), whose children are the 33 shown
+// controls and the window's news; the hidden centre element is no part of it.
+TEST(AccessibleTree, WindowIsAFrameOfItsShownControlsAndItsNews) {
   ShownForm shown(11);
+  QAccessibleInterface& window = Accessible(WidgetOf(shown.form));
+  EXPECT_EQ(window.role(), QAccessible::Window);
   EXPECT_EQ(Name(WidgetOf(shown.form)), "Quorvel ver1.0");
-  EXPECT_EQ(Children(WidgetOf(shown.form)).size(), 34u);
+  const auto nodes = Children(WidgetOf(shown.form));
+  EXPECT_EQ(nodes.size(), 34u);
+  EXPECT_EQ(nodes.count(QStringLiteral("Label7(13)")), 0u);
+  EXPECT_EQ(nodes.at(QStringLiteral("screen-reader-news")).role, QAccessible::Notification);
+  for (int i = 0; i < window.childCount(); ++i) {
+    QAccessibleInterface* child = window.child(i);
+    EXPECT_EQ(window.indexOfChild(child), i) << i;
+    EXPECT_EQ(child->parent()->object(), &WidgetOf(shown.form)) << i;
+  }
 }
 
 // "B 7": the letter of the column whose range holds the number, then the number shown.
@@ -92,6 +104,34 @@ TEST(AccessibleTree, OnlyShownCellsOfferActions) {
     EXPECT_TRUE(Actions(*quiet).isEmpty()) << quiet->objectName().toStdString();
   }
   EXPECT_TRUE(Accessible(shown.form.Label7()[kCentreCell]).state().invisible);
+}
+
+// A reader's review of the window keeps a text's offsets from when it looked and reads them
+// again: each label's text keeps one length through deals and headings, and reads as its name.
+TEST(AccessibleTree, TextsKeepTheirLengthThroughDealsAndHeadings) {
+  ShownForm shown(15);
+  auto text = [](Label& label) {
+    QAccessibleTextInterface* t = Accessible(label).textInterface();
+    EXPECT_NE(t, nullptr);
+    return t ? t->text(0, t->characterCount()) : QString();
+  };
+  QAccessibleTextInterface* cell = Accessible(shown.form.Label7()[1]).textInterface();
+  ASSERT_NE(cell, nullptr);
+  for (int deal = 0; deal < 3; ++deal) {
+    for (CellIndex index = 1; index <= kCells; ++index) {
+      if (index == kCentreCell) continue;
+      Label& label = shown.form.Label7()[index];
+      EXPECT_EQ(text(label).size(), 4) << index;
+      EXPECT_EQ(text(label).trimmed().toStdString(), Name(label)) << index;
+    }
+    EXPECT_EQ(cell->text(0, 4).trimmed().toStdString(), Name(shown.form.Label7()[1]));
+    EXPECT_EQ(text(shown.form.Label1()), QStringLiteral("BINGO CARD"));
+    QTest::mouseClick(&WidgetOf(shown.form.Command1()), Qt::LeftButton);
+  }
+  for (CellIndex index : {11, 12, 14}) Press(shown.form.Label7()[index]);
+  EXPECT_EQ(text(shown.form.Label1()), QStringLiteral("REACH!    "));
+  EXPECT_EQ(text(shown.form.LabelNumbered(2)), QStringLiteral("B"));
+  EXPECT_EQ(cell->characterRect(0), Accessible(shown.form.Label7()[1]).rect());
 }
 
 }  // namespace

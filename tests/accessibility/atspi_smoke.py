@@ -69,7 +69,8 @@ def check(program, dump_path):
 
     app = wait_for(application, 'the program on the accessibility bus')
     window = wait_for(lambda: app.childCount and app[0], 'its window')
-    nodes = wait_for(lambda: len(list(window)) == 34 and list(window), 'its 34 controls')
+    children = wait_for(lambda: len(list(window)) == 34 and list(window), 'its 33 shown controls and its news')
+    nodes, news = children[:-1], children[-1]
 
     def showing(node):
         return node.getState().contains(pyatspi.STATE_SHOWING)
@@ -95,8 +96,11 @@ def check(program, dump_path):
             failures.append(what)
             print('FAIL:', what)
 
-    cells = [n for n in nodes if n.getRole() == pyatspi.ROLE_CHECK_BOX and showing(n)]
-    expect(len(cells) == 24, f'{len(cells)} shown check boxes, want 24')
+    expect(window.getRole() == pyatspi.ROLE_FRAME, f'window is a {window.getRoleName()}, want a frame')
+    expect(news.getRole() == pyatspi.ROLE_NOTIFICATION and not showing(news), 'news: a notification, not on screen')
+    expect(all(showing(n) for n in nodes), 'a control that is not shown is in the tree')
+    cells = [n for n in nodes if n.getRole() == pyatspi.ROLE_CHECK_BOX]
+    expect(len(cells) == 24, f'{len(cells)} check boxes, want 24')
     for node in cells:
         match = re.fullmatch(r'([BINGO]) (\d+)', node.name)
         column = 'BINGO'.index(match.group(1)) if match else -1
@@ -111,7 +115,8 @@ def check(program, dump_path):
     heard = []
     pyatspi.Registry.registerEventListener(
         lambda e: heard.append((e.type, e.source.name, e.detail1)),
-        'object:state-changed:checked', 'object:property-change:accessible-name')
+        'object:state-changed:checked', 'object:property-change:accessible-name',
+        'object:state-changed:showing')
     column_n = [n for n in cells if n.name.startswith('N ')]
 
     def press_all():
@@ -122,7 +127,7 @@ def check(program, dump_path):
     deadline = time.monotonic() + 10
 
     def stop_when_told():
-        told = any(name == 'REACH!' for _, name, _ in heard) and len(heard) >= 4
+        told = any(name.endswith('REACH!') for t, name, _ in heard if t.endswith('showing'))
         if told or time.monotonic() > deadline:
             pyatspi.Registry.stop()
             return False
@@ -139,6 +144,8 @@ def check(program, dump_path):
     expect(heading.name == 'REACH!', f'heading reads "{heading.name}"')
     expect(any(t == 'object:property-change:accessible-name' and name == 'REACH!' for t, name, _ in heard),
            f'no news of the heading\'s new caption in {heard}')
+    expect(('object:state-changed:showing', f'{column_n[2].name} checked. REACH!', 1) in heard,
+           f'the news did not show "{column_n[2].name} checked. REACH!" in {heard}')
 
     print(f'atspi: {len(checks) - len(failures)} passed, {len(failures)} failed')
     return 1 if failures else 0

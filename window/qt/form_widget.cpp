@@ -2,11 +2,13 @@
 
 #include <QPalette>
 
+#include "window/qt/form_accessible.h"
 #include "window/qt/label_font.h"
 #include "window/qt/label_accessible.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
 #include "window/qt/qt_values.h"
+#include "window/qt/screen_reader_news.h"
 #include "window/twips.h"
 
 namespace quorvel {
@@ -39,6 +41,9 @@ std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) {
 
 FormWidget::FormWidget(const FormDesign& design) : widget_(std::make_unique<QWidget>()) {
   InstallLabelAccessibility();
+  InstallFormAccessibility();
+  // What a screen reader hears of the window's changes; it also makes the window a frame to it.
+  new ScreenReaderNews(widget_.get());
   widget_->setObjectName(ToQString(design.name));
   widget_->setWindowTitle(ToQString(design.title));
   QPalette palette = widget_->palette();

@@ -2,12 +2,33 @@
 
 #include <QAccessible>
 
+#include <algorithm>
+#include <string_view>
+
 #include "card/card_types.h"
+#include "window/looks.h"
+#include "window/qt/qt_values.h"
 
 namespace quorvel {
 namespace {
 
 constexpr char kColumnLetters[] = "BINGO";
+// A cell's widest name: its letter, a space and two digits.
+constexpr int kCellTextWidth = 4;
+
+constexpr std::string_view kHeadingCaptions[] = {kFreshCardHeading.caption, kReachHeading.caption,
+                                                  kBingoHeading.caption};
+
+// The heading is the label that shows one of the heading captions; its widest is the width.
+int HeadingTextWidth(const QString& caption) {
+  int widest = 0;
+  bool heading = false;
+  for (std::string_view c : kHeadingCaptions) {
+    widest = std::max(widest, static_cast<int>(c.size()));
+    heading = heading || caption == ToQString(c);
+  }
+  return heading ? widest : 0;
+}
 
 QAccessibleInterface* MakeLabelAccessible(const QString&, QObject* object) {
   // LabelWidget has no meta-object of its own, so the class name alone cannot tell it apart.
@@ -59,6 +80,42 @@ void LabelAccessible::doAction(const QString& actionName) {
     return;
   }
   QAccessibleWidget::doAction(actionName);
+}
+
+void* LabelAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString LabelAccessible::PaddedText() const {
+  const QString name = text(QAccessible::Name);
+  return name.leftJustified(IsCell() ? kCellTextWidth : HeadingTextWidth(label().CaptionText()));
+}
+
+QString LabelAccessible::text(int startOffset, int endOffset) const {
+  const QString all = PaddedText();
+  if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
+  startOffset = std::clamp(startOffset, 0, endOffset);
+  return all.mid(startOffset, endOffset - startOffset);
+}
+
+int LabelAccessible::characterCount() const { return static_cast<int>(PaddedText().size()); }
+
+QRect LabelAccessible::characterRect(int offset) const {
+  return offset >= 0 && offset < characterCount() ? rect() : QRect();
+}
+
+int LabelAccessible::offsetAtPoint(const QPoint& point) const { return rect().contains(point) ? 0 : -1; }
+
+void LabelAccessible::selection(int, int* startOffset, int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = 0;
+}
+
+QString LabelAccessible::attributes(int, int* startOffset, int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = characterCount();
+  return {};
 }
 
 void InstallLabelAccessibility() { QAccessible::installFactory(&MakeLabelAccessible); }

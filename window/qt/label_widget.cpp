@@ -8,6 +8,7 @@
 
 #include "window/handler_errors.h"
 #include "window/qt/qt_values.h"
+#include "window/qt/screen_reader_news.h"
 
 namespace quorvel {
 namespace {
@@ -29,6 +30,7 @@ void LabelWidget::SetCaption(std::string_view caption) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
+  if (ScreenReaderNews* news = ScreenReaderNews::Of(*this)) news->CaptionSet(*this);
 }
 
 void LabelWidget::SetBackColor(Rgb colour) {
@@ -50,6 +52,7 @@ void LabelWidget::SetBorderStyle(int style) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    if (ScreenReaderNews* news = ScreenReaderNews::Of(*this)) news->MarkChanged(*this);
   }
 }
 

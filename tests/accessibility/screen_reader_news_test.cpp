@@ -1,0 +1,74 @@
+// What a screen reader is told, unasked, of marks, headings and deals: one piece of news per
+// click or deal. (That Orca speaks it is the Orca test's to show.)
+#include <QCoreApplication>
+#include <utility>
+#include <vector>
+
+#include "tests/accessibility/accessible_form.h"
+#include "window/qt/screen_reader_news.h"
+
+namespace quorvel::accessibility {
+namespace {
+
+class ScreenReaderNewsTest : public ::testing::Test {
+ protected:
+  ScreenReaderNewsTest() : shown(31), news(*ScreenReaderNews::Of(WidgetOf(shown.form))) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(shown.form)));
+    QCoreApplication::processEvents();
+    told = news.TellCount();
+    EXPECT_EQ(told, 0) << "the first deal, before anyone heard the card, is no news";
+  }
+
+  // The news told in one turn of the event loop: none, or one text.
+  std::vector<QString> Told() {
+    QCoreApplication::processEvents();
+    const int count = std::exchange(told, news.TellCount());
+    if (news.TellCount() == count) return {};
+    EXPECT_EQ(news.TellCount(), count + 1);
+    return {news.LastMessage()};
+  }
+  QString CellName(CellIndex index) { return QString::fromStdString(Name(shown.form.Label7()[index])); }
+  void Click(CellIndex index) { QTest::mouseClick(&WidgetOf(shown.form.Label7()[index]), Qt::LeftButton); }
+
+  ShownForm shown;
+  ScreenReaderNews& news;
+  int told = 0;
+};
+
+TEST_F(ScreenReaderNewsTest, MarksFromMouseAndPressAreToldWithTheirCell) {
+  Click(1);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(1) + " checked"});
+  Press(shown.form.Label7()[1]);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(1) + " not checked"});
+  Press(shown.form.Label7()[25]);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(25) + " checked"});
+}
+
+// A new heading is told after the mark that made it; a heading that stands is not told again.
+TEST_F(ScreenReaderNewsTest, NewHeadingsAreToldOnceAfterTheirMark) {
+  Click(11);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(11) + " checked"});
+  Click(12);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(12) + " checked"});
+  Press(shown.form.Label7()[14]);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(14) + " checked. REACH!"});
+  Click(1);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(1) + " checked"});
+  Click(15);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(15) + " checked. BINGO!"});
+  Click(15);
+  EXPECT_EQ(Told(), std::vector<QString>{CellName(15) + " not checked. REACH!"});
+}
+
+// After a deal the heading is told, whether it changed or not, and nothing of the marks it cleared.
+TEST_F(ScreenReaderNewsTest, EachDealIsToldAsTheFreshHeading) {
+  for (CellIndex index : {11, 12, 14}) Click(index);
+  Told();
+  for (int deal = 0; deal < 2; ++deal) {
+    QTest::mouseClick(&WidgetOf(shown.form.Command1()), Qt::LeftButton);
+    EXPECT_EQ(Told(), std::vector<QString>{"BINGO CARD"}) << deal;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel::accessibility

@@ -1,0 +1,76 @@
+#include "window/qt/form_accessible.h"
+
+#include <QAccessible>
+#include <algorithm>
+
+#include "window/qt/screen_reader_news.h"
+
+namespace quorvel {
+namespace {
+
+QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object) {
+  if (auto* news = dynamic_cast<ScreenReaderNews*>(object)) return new NewsAccessible(news);
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget && widget->isWindow() && ScreenReaderNews::Of(*widget)) return new FormAccessible(widget);
+  return nullptr;
+}
+
+}  // namespace
+
+FormAccessible::FormAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+std::vector<QWidget*> FormAccessible::ShownControls() const {
+  std::vector<QWidget*> shown;
+  for (QObject* object : widget()->children()) {
+    auto* control = qobject_cast<QWidget*>(object);
+    if (control && !control->isWindow() && !control->isHidden()) shown.push_back(control);
+  }
+  return shown;
+}
+
+int FormAccessible::childCount() const {
+  return static_cast<int>(ShownControls().size()) + (ScreenReaderNews::Of(*widget()) ? 1 : 0);
+}
+
+QAccessibleInterface* FormAccessible::child(int index) const {
+  const std::vector<QWidget*> shown = ShownControls();
+  if (index >= 0 && index < static_cast<int>(shown.size())) {
+    return QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(index)]);
+  }
+  if (index == static_cast<int>(shown.size())) {
+    return QAccessible::queryAccessibleInterface(ScreenReaderNews::Of(*widget()));
+  }
+  return nullptr;
+}
+
+int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (!child) return -1;
+  const std::vector<QWidget*> shown = ShownControls();
+  const auto it = std::find(shown.begin(), shown.end(), child->object());
+  if (it != shown.end()) return static_cast<int>(it - shown.begin());
+  if (child->object() && child->object() == ScreenReaderNews::Of(*widget())) {
+    return static_cast<int>(shown.size());
+  }
+  return -1;
+}
+
+NewsAccessible::NewsAccessible(QObject* news) : QAccessibleObject(news) {}
+
+QAccessibleInterface* NewsAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(object()->parent());
+}
+
+QString NewsAccessible::text(QAccessible::Text t) const {
+  if (t != QAccessible::Name) return {};
+  return static_cast<const ScreenReaderNews*>(object())->LastMessage();
+}
+
+QAccessible::State NewsAccessible::state() const {
+  QAccessible::State state;
+  state.invisible = true;
+  return state;
+}
+
+void InstallFormAccessibility() { QAccessible::installFactory(&MakeFormAccessible); }
+
+}  // namespace quorvel
