@@ -51,20 +51,17 @@ Win32FormWindow::Win32FormWindow(const FormDesign& design) : design_(design) {
 
   // First sized for the system's dpi; resized below if the window lands on another monitor.
   dpi_ = static_cast<int>(GetDpiForSystem());
-  RECT frame{0, 0, Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
-  AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi_));
+  SIZE frame = FrameSize(dpi_);
   const std::wstring title = Widen(design_.title);
-  hwnd_ = CreateWindowExW(kExStyle, kClassName, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+  hwnd_ = CreateWindowExW(kExStyle, kClassName, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx,
+                          frame.cy, nullptr, nullptr, instance, this);
   if (hwnd_ == nullptr) NoDisplay("CreateWindowEx");
 
   const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
   if (dpi != dpi_ && dpi > 0) {
     dpi_ = dpi;
-    frame = {0, 0, Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi_));
-    SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame = FrameSize(dpi_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -108,6 +105,12 @@ RECT Win32FormWindow::PixelRect(const TwipsRect& rect) const {
 
 SIZE Win32FormWindow::ClientSize() const {
   return {Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
+}
+
+SIZE Win32FormWindow::FrameSize(int dpi) const {
+  RECT frame{0, 0, Scale(design_.clientWidth, dpi), Scale(design_.clientHeight, dpi)};
+  AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi));
+  return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void Win32FormWindow::PlaceButton() {
@@ -232,6 +235,16 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (button_) button_->TakeFocus();
       return 0;
+    case WM_GETDPISCALEDSIZE: {
+      // A window at its design size keeps it exactly at the new dpi; any other size is
+      // scaled by Windows.
+      RECT client{};
+      GetClientRect(hwnd_, &client);
+      const SIZE design = ClientSize();
+      if (client.right != design.cx || client.bottom != design.cy) break;
+      *reinterpret_cast<SIZE*>(lParam) = FrameSize(static_cast<int>(wParam));
+      return TRUE;
+    }
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

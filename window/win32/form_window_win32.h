@@ -46,7 +46,8 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   long FocusedItem() const override;
   void DoDefaultAction(long child) override;
 
-  SIZE ClientSize() const;  // the design's client area at the window's dpi
+  SIZE ClientSize() const;        // the design's client area at the window's dpi
+  SIZE FrameSize(int dpi) const;  // the whole window around that client area at `dpi`
   void PlaceButton();
   void Paint();
   Win32Label* ClickableLabelAt(POINT client) const;  // the front-most shown label there
