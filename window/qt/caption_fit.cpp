@@ -141,7 +141,11 @@ QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionB
     narrowed.setPixelSize(pixels);
     return pixels == 1 || fits(narrowed, Extent::Whole);
   };
-  narrowed.setPixelSize(LargestFitting(1, size - 1, fitsAtSize));
+  // Most misfits are a pixel or two: step down a little before searching the whole range.
+  for (int pixels = size - 1; pixels >= std::max(1, size - 3); --pixels) {
+    if (fitsAtSize(pixels)) return narrowed;
+  }
+  narrowed.setPixelSize(LargestFitting(1, std::max(1, size - 4), fitsAtSize));
   return narrowed;
 }
 
