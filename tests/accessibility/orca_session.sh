@@ -14,23 +14,28 @@ ORCA_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 ORCA_LOG=$XVFB_TMP/orca-debug.txt
 SPEECH_MARK=0
 
-# Ends, by their ids, the processes that carry this run's mark (and are not this shell).
+# Ends, by their ids, the processes that carry this run's mark (and are not this shell): Orca at
+# once (so that it cannot start speech anew as the rest goes), then the rest, again until none is left.
 orca_end_marked() {
-  local pid pids=() i
-  for pid in /proc/[0-9]*; do
-    pid=${pid#/proc/}
-    [[ $pid == "$$" || $pid == "$BASHPID" ]] && continue
-    grep -qzx "QUORVEL_ORCA_RUN=$XVFB_TMP" "/proc/$pid/environ" 2>/dev/null && pids+=("$pid")
+  local pid pids round i alive
+  [[ -n ${ORCA_PID:-} ]] && kill -KILL "$ORCA_PID" 2>/dev/null
+  for ((round = 0; round < 5; round++)); do
+    pids=()
+    for pid in /proc/[0-9]*; do
+      pid=${pid#/proc/}
+      [[ $pid == "$$" || $pid == "$BASHPID" ]] && continue
+      grep -qzx "QUORVEL_ORCA_RUN=$XVFB_TMP" "/proc/$pid/environ" 2>/dev/null && pids+=("$pid")
+    done
+    ((${#pids[@]})) || return 0
+    kill "${pids[@]}" 2>/dev/null
+    for ((i = 0; i < 30; i++)); do
+      alive=0
+      for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+      ((alive)) || break
+      sleep 0.1
+    done
+    ((alive)) && kill -KILL "${pids[@]}" 2>/dev/null
   done
-  ((${#pids[@]})) || return 0
-  kill "${pids[@]}" 2>/dev/null
-  for ((i = 0; i < 30; i++)); do
-    local alive=0
-    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
-    ((alive)) || return 0
-    sleep 0.1
-  done
-  kill -KILL "${pids[@]}" 2>/dev/null
   return 0
 }
 
@@ -57,35 +62,38 @@ orca_desktop_start() {
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+  # Each ends with this shell even if it is killed outright (and orca_end_marked ends the rest).
+  local keep=(setpriv --pdeathsig TERM --)
+  "${keep[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
     >"$XVFB_TMP/dbus.log" 2>&1 </dev/null &
   track $!
   export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
   orca_wait_for 10 "the D-Bus session" dbus-send --session --dest=org.freedesktop.DBus --print-reply \
     /org/freedesktop/DBus org.freedesktop.DBus.GetId || return 1
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XVFB_TMP/atspi.log" 2>&1 </dev/null &
+  "${keep[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XVFB_TMP/atspi.log" 2>&1 </dev/null &
   track $!
   orca_wait_for 10 "the accessibility bus" dbus-send --session --dest=org.a11y.Bus --print-reply \
     /org/a11y/bus org.a11y.Bus.GetAddress || return 1
   # speech-dispatcher's own audio, through ALSA (not PulseAudio, which is absent), to espeak-ng.
   mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher" "$XVFB_TMP/speechd-log" "$XVFB_TMP/speechd/modules"
-  printf '%s\n' 'AudioOutputMethod "alsa"' 'DefaultModule espeak-ng' \
+  # No other speech-dispatcher is ever spawned (Orca's client spawns one when it loses this one).
+  printf '%s\n' 'AudioOutputMethod "alsa"' 'DefaultModule espeak-ng' 'DisableAutoSpawn' \
     'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' >"$XVFB_TMP/speechd/speechd.conf"
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+  cp "$XVFB_TMP/speechd/speechd.conf" "$XDG_CONFIG_HOME/speech-dispatcher/"
   : >"$XVFB_TMP/speechd/modules/espeak-ng.conf"
-  speech-dispatcher --config-dir "$XVFB_TMP/speechd" --run-single --timeout 0 --communication-method unix_socket \
+  "${keep[@]}" speech-dispatcher --config-dir "$XVFB_TMP/speechd" --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" --log-dir "$XVFB_TMP/speechd-log" \
     >"$XVFB_TMP/speechd.log" 2>&1 </dev/null &
   track $!
   orca_wait_for 10 "speech-dispatcher" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || return 1
   # A window manager, so that the window is activated and its button takes the focus.
-  openbox --sm-disable >"$XVFB_TMP/openbox.log" 2>&1 </dev/null &
+  "${keep[@]}" openbox --sm-disable >"$XVFB_TMP/openbox.log" 2>&1 </dev/null &
   track $!
-  /usr/bin/python3 "$ORCA_HERE/orca_launch.py" "$XVFB_TMP/orca-prefs" "$ORCA_LOG" \
+  setpriv --pdeathsig KILL -- /usr/bin/python3 "$ORCA_HERE/orca_launch.py" "$XVFB_TMP/orca-prefs" "$ORCA_LOG" \
     >"$XVFB_TMP/orca.log" 2>&1 </dev/null &
+  # Ended by orca_end_marked: Orca lingers for seconds over a polite TERM, and holds nothing.
   ORCA_PID=$!
-  track "$ORCA_PID"
-  # Orca lingers for seconds over a polite TERM; it holds nothing worth saving here.
-  at_cleanup kill -KILL "$ORCA_PID"
   hear "Screen reader on" 30 >/dev/null
 }
 
