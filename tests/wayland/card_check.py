@@ -102,6 +102,9 @@ def main():
 
     expect(ox + 374 * s <= image.width and oy + 454 * s <= image.height,
            f'the client area {374 * s} x {454 * s} at {origin} is not inside the {image.width} x {image.height} shot')
+    # The client area ends there: beyond it lies the frame, not more of the window's background.
+    beyond = (image.pixel(ox + 374 * s, oy + 200 * s), image.pixel(ox + 200 * s, oy + 454 * s))
+    expect(BACKGROUND not in beyond, f'the background goes on beyond the 374 x 454 client area: {beyond}')
     # The heading: 8 from the left and top, 257 x 41.
     expect(row(10, 0, 272) == [(BACKGROUND, 8 * s), (LAVENDER, 257 * s), (BACKGROUND, 7 * s)],
            f'across the heading: {row(10, 0, 272)}')

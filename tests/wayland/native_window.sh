@@ -76,14 +76,23 @@ run_sway() {
   sway_start "$scale"
   local width=$((1200 / scale)) height=$((1100 / scale))
   # The pointer is on the seat before the program starts, so that Qt takes it from the start.
-  coproc POINTER { exec "$pointer" "$width" "$height" 2>&1; }
-  track "$POINTER_PID"
-  read -r -t 5 -u "${POINTER[0]}" answer && [[ $answer == ok ]] || { fail "sway x$scale: no virtual pointer"; return; }
+  # It reads commands from one pipe and answers on another.
+  rm -f to-pointer from-pointer
+  mkfifo to-pointer from-pointer
+  "$pointer" "$width" "$height" <to-pointer >from-pointer 2>pointer.log &
+  local pointer_pid=$! to from answer
+  track "$pointer_pid"
+  exec {to}>to-pointer {from}<from-pointer
+  read -r -t 5 -u "$from" answer && [[ $answer == ok ]] ||
+    { fail "sway x$scale: no virtual pointer: $(cat pointer.log)"; return; }
   start_program
+  # Mapped, and settled: sway places and decorates a new window over several transactions.
+  local previous=""
   for ((i = 0; i < 100; i++)); do
     window=$(sway_window)
-    [[ $window == *"|$app_id|"* ]] && break
-    sleep 0.1
+    [[ $window == *"|$app_id|floating_con|"* && $window == "$previous" ]] && break
+    previous=$window
+    sleep 0.2
   done
   IFS='|' read -r name id type border client frame <<<"$window"
   [[ $name == "$title" ]] || fail "sway x$scale: title '$name', want '$title'"
@@ -96,15 +105,14 @@ run_sway() {
     --crop "$out/wayland-sway-${scale}x.png" $((fx * scale)) $((fy * scale)) $((fw * scale)) $((fh * scale)) ||
     fail "sway x$scale: the card (above)"
   # The first cell's middle, in logical pixels of the layout.
-  echo "click $((cx + 44)) $((cy + 140))" >&"${POINTER[1]}"
-  read -r -t 5 -u "${POINTER[0]}" answer && [[ $answer == ok ]] || fail "sway x$scale: the click was not made: $answer"
+  echo "click $((cx + 44)) $((cy + 140))" >&"$to"
+  read -r -t 5 -u "$from" answer && [[ $answer == ok ]] || fail "sway x$scale: the click was not made: $(cat pointer.log)"
   shot_until sway_shot "$scale" --origin $((cx * scale)) $((cy * scale)) --marked || fail "sway x$scale: the click marked no cell (above)"
   echo "sway x$scale: '$name', $id, $type with border $border, client $cw x $ch at $cx,$cy"
   stop_program
-  local to_pointer=${POINTER[1]}
-  exec {to_pointer}>&-
-  untrack "$POINTER_PID"
-  xvfb_end_processes "$POINTER_PID" "$SWAY_PID"
+  exec {to}>&- {from}<&-
+  untrack "$pointer_pid"
+  xvfb_end_processes "$pointer_pid" "$SWAY_PID"
   untrack "$SWAY_PID"
 }
 
@@ -156,7 +164,7 @@ run_weston_click() {
   dir=$(mktemp -d "$XVFB_TMP/weston-x11.XXXX")
   chmod 700 "$dir"
   XDG_RUNTIME_DIR=$dir setpriv --pdeathsig TERM -- weston --backend=x11-backend.so --use-pixman \
-    --width=600 --height=600 --socket=wayland-test --idle-time=0 --no-config >"$dir/weston.log" 2>&1 </dev/null &
+    --width=1000 --height=1000 --socket=wayland-test --idle-time=0 --no-config >"$dir/weston.log" 2>&1 </dev/null &
   local weston_pid=$!
   track "$weston_pid"
   wayland_socket_wait "$dir/wayland-test" "$weston_pid" || { fail "weston on X11 did not start"; cat "$dir/weston.log"; return; }
