@@ -115,7 +115,8 @@ QRect InkBetween(const QImage& with, const QImage& without) {
 // The caption's ink in `label`, with the edge that `border` gives it, must lie inside the text
 // rectangle with a clear column of device pixels at each side. The label is drawn a second
 // time twice as tall: the same top-aligned line, unclipped below, must show the very same ink.
-void ExpectCaptionInside(LabelWidget& label, const QString& caption, int border) {
+// Returns the ink, in device pixels of the label.
+QRect ExpectCaptionInside(LabelWidget& label, const QString& caption, int border) {
   label.SetBorderStyle(border);
   const QRect ink = InkBetween(Drawn(label, caption), Drawn(label, QString()));
   const QSize size = label.size();
@@ -128,12 +129,13 @@ void ExpectCaptionInside(LabelWidget& label, const QString& caption, int border)
                                                                     QPointF(ratio, ratio));
   const std::string where = label.objectName().toStdString() + " \"" + caption.toStdString() + "\"" +
                             (border == 1 ? " (edged)" : "");
-  ASSERT_FALSE(ink.isEmpty()) << where << " draws nothing";
+  EXPECT_FALSE(ink.isEmpty()) << where << " draws nothing";
   EXPECT_EQ(ink, tallInk) << where << ": part of the caption is cut off below";
   EXPECT_GE(ink.left(), std::floor(text.left()) + 1) << where << " touches the left side";
   EXPECT_LE(ink.right(), std::ceil(text.right()) - 2) << where << " touches the right side";
   EXPECT_GE(ink.top(), std::floor(text.top())) << where;
   EXPECT_LE(tallInk.bottom(), std::ceil(text.bottom()) - 1) << where << " reaches below the label";
+  return ink;
 }
 
 std::string FontReport(const QFont& font) {
@@ -181,9 +183,23 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
 
 TEST_F(FontSetTest, EveryNumberLiesInsideItsCell) {
   LabelWidget& cell = Label("Label7(1)");
+  QRect widest;
+  int widestNumber = 0;
   for (int number = 1; number <= 75; ++number) {
-    for (int border : {0, 1}) ExpectCaptionInside(cell, QString::number(number), border);
+    for (int border : {0, 1}) {
+      const QRect ink = ExpectCaptionInside(cell, QString::number(number), border);
+      if (ink.width() > widest.width()) {
+        widest = ink;
+        widestNumber = number;
+      }
+    }
   }
+  const std::string widestInk = std::to_string(widestNumber) + ": ink x " + std::to_string(widest.left()) + ".." +
+                                std::to_string(widest.right()) + " (" + std::to_string(widest.width()) +
+                                " px) in a cell of " + std::to_string(qRound(cell.width() * cell.devicePixelRatioF())) +
+                                " device px";
+  RecordProperty("widest_number", widestInk);
+  std::printf("widest number %s\n", widestInk.c_str());
 }
 
 TEST_F(FontSetTest, FreeHeadingAndLettersLieInsideTheirLabels) {
