@@ -102,6 +102,7 @@ def check(program, dump_path):
     cells = [n for n in nodes if n.getRole() == pyatspi.ROLE_CHECK_BOX]
     expect(len(cells) == 24, f'{len(cells)} check boxes, want 24')
     for node in cells:
+        expect(node.getState().contains(pyatspi.STATE_CHECKABLE), f'{node.name} not checkable')
         match = re.fullmatch(r'([BINGO]) (\d+)', node.name)
         column = 'BINGO'.index(match.group(1)) if match else -1
         expect(match and column * 15 < int(match.group(2)) <= column * 15 + 15, f'cell named "{node.name}"')
@@ -109,6 +110,8 @@ def check(program, dump_path):
     expect({'BINGO CARD', 'free', 'B', 'I', 'N', 'G', 'O'} <= labels, f'labels {sorted(labels)}')
     buttons = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     expect(buttons == ['RESET'], f'buttons {buttons}')
+    expect(not any(n.getState().contains(pyatspi.STATE_CHECKABLE) for n in nodes if n not in cells),
+           'a control that is no cell is checkable')
     heading = next(n for n in nodes if n.name == 'BINGO CARD')
 
     # Column N's three cells off the centre make a reach; listen while pressing them.
