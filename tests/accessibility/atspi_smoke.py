@@ -83,6 +83,7 @@ def check(program, dump_path):
         names = [actions.getName(i) for i in range(actions.nActions)] if actions else []
         lines.append(f'  [{node.getRoleName()}] "{node.name}"' + ''.join(f' {s}' for s in states) +
                      (f'  actions: {", ".join(names)}' if names else ''))
+    lines.append(f'  [{news.getRoleName()}] "{news.name}"' + ('' if showing(news) else ' hidden'))
     if dump_path:
         with open(dump_path, 'w') as out:
             out.write('\n'.join(lines) + '\n')
