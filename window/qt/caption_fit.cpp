@@ -86,6 +86,32 @@ qreal NeededScale(const QFont& font, const QStringList& captions, const CaptionB
   return scale;
 }
 
+// The widest stretch below the ordinary width at which `fitsAtStretch` holds, for captions
+// too wide at `font`'s own. Qt picks the family's face nearest the stretch asked for (a
+// condensed one where there is one) and stretches its outlines for the rest.
+int StretchThatFits(const QFont& font, const QStringList& captions, const CaptionBox& box,
+                    const std::function<bool(int)>& fitsAtStretch) {
+  // Aim at the stretch that scales the widest ink to fit, then step to the widest that does.
+  const int guess = std::clamp(static_cast<int>(int{QFont::Unstretched} * NeededScale(font, captions, box)),
+                               kNarrowestStretch, QFont::Unstretched - 1);
+  int found = 0;
+  for (int stretch = guess; found == 0 && stretch >= std::max(kNarrowestStretch, guess - 2); --stretch) {
+    if (fitsAtStretch(stretch)) found = stretch;
+  }
+  while (found != 0 && found + 1 < QFont::Unstretched && fitsAtStretch(found + 1)) ++found;
+  if (found != 0) return found;
+  // Far off (a face narrower than the ordinary width to begin with): search the whole range.
+  if (fitsAtStretch(kNarrowestStretch)) {
+    return LargestFitting(kNarrowestStretch, std::max(kNarrowestStretch, guess - 3), fitsAtStretch);
+  }
+  // Too wide even at the narrowest stretch, unless the face as found is narrower than that
+  // already (a stretch is relative to the ordinary width).
+  QFont narrowest = font;
+  narrowest.setStretch(kNarrowestStretch);
+  return WidestAdvance(narrowest, captions) > WidestAdvance(font, captions) ? font.stretch()
+                                                                           : kNarrowestStretch;
+}
+
 }  // namespace
 
 bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBox& box) {
@@ -102,35 +128,15 @@ QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionB
   };
   if (fits(font, Extent::Whole)) return font;
 
-  // Stretch narrows only: where the captions are too wide, find the widest stretch at which
-  // they fit across. Qt picks the family's face nearest the stretch asked for (a condensed one
-  // where there is one) and stretches its outlines for the rest.
+  // Stretch narrows only: where the captions are too wide, the widest stretch at which they
+  // fit across.
   QFont narrowed = font;
-  const auto fitsAtStretch = [&](int stretch) {
-    narrowed.setStretch(stretch);
-    return fits(narrowed, Extent::Across);
-  };
   if (!fits(font, Extent::Across)) {
-    // Aim at the stretch that scales the widest ink to fit, then step to the widest that does.
-    const int guess = std::clamp(static_cast<int>(int{QFont::Unstretched} * NeededScale(font, captions, box)),
-                                 kNarrowestStretch, QFont::Unstretched - 1);
-    int found = 0;
-    for (int stretch = guess; found == 0 && stretch >= std::max(kNarrowestStretch, guess - 2); --stretch) {
-      if (fitsAtStretch(stretch)) found = stretch;
-    }
-    while (found != 0 && found + 1 < QFont::Unstretched && fitsAtStretch(found + 1)) ++found;
-    // Far off (a face narrower than the ordinary width to begin with): search the whole range.
-    if (found == 0 && fitsAtStretch(kNarrowestStretch)) {
-      found = LargestFitting(kNarrowestStretch, std::max(kNarrowestStretch, guess - 3), fitsAtStretch);
-    }
-    if (found == 0) {
-      // Too wide even at the narrowest stretch, unless the face as found is narrower than
-      // that already (a stretch is relative to the ordinary width).
-      found = kNarrowestStretch;
-      narrowed.setStretch(found);
-      if (WidestAdvance(narrowed, captions) > WidestAdvance(font, captions)) found = font.stretch();
-    }
-    narrowed.setStretch(found);
+    const auto fitsAtStretch = [&](int stretch) {
+      narrowed.setStretch(stretch);
+      return fits(narrowed, Extent::Across);
+    };
+    narrowed.setStretch(StretchThatFits(font, captions, box, fitsAtStretch));
     if (fits(narrowed, Extent::Whole)) return narrowed;
   }
 
