@@ -38,7 +38,7 @@ test: build windows
 	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 
-bench: build
+bench: build windows
 	@tools/run-benchmarks $(BUILD_DIR)
 
 # The README's picture, taken from the real program.
