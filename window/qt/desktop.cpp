@@ -17,13 +17,4 @@ Rgb FromPalette(QPalette::ColorRole role) {
 Rgb ButtonFaceColour() { return FromPalette(QPalette::Button); }
 Rgb ButtonTextColour() { return FromPalette(QPalette::ButtonText); }
 
-Rgb Resolve(Colour colour) {
-  switch (colour.kind) {
-    case Colour::Kind::ButtonFace: return ButtonFaceColour();
-    case Colour::Kind::ButtonText: return ButtonTextColour();
-    case Colour::Kind::Fixed: break;
-  }
-  return colour.rgb;
-}
-
 }  // namespace quorvel

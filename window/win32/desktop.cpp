@@ -17,13 +17,4 @@ Rgb ButtonTextColour() { return SystemColour(COLOR_BTNTEXT); }
 // The four 3-D edge colours (COLOR_3DSHADOW, COLOR_3DDKSHADOW, COLOR_3DHILIGHT, COLOR_3DLIGHT)
 // reach the labels through DrawEdge, which reads them itself (label_painting.cpp).
 
-Rgb Resolve(Colour colour) {
-  switch (colour.kind) {
-    case Colour::Kind::ButtonFace: return ButtonFaceColour();
-    case Colour::Kind::ButtonText: return ButtonTextColour();
-    case Colour::Kind::Fixed: break;
-  }
-  return colour.rgb;
-}
-
 }  // namespace quorvel
