@@ -8,7 +8,7 @@ import math
 import os
 import sys
 
-from x_window import Program, set_dpi
+from x_window import Program, runs, set_dpi
 
 BACKGROUND = (224, 224, 224)
 BUTTON_FACE = (239, 239, 239)
@@ -28,17 +28,6 @@ FIXED_CAPTIONS = {
     'free': (162, 242, 53, 53), 'credit line': (16, 440, 337, 14),
 }
 CAPTION_TOLERANCE = 2  # pixels at 96 dpi: hinting moves glyph edges by a device pixel or so
-
-
-def runs(pixels):
-    """[(colour, length), ...] of consecutive equal pixels."""
-    out = []
-    for p in pixels:
-        if out and out[-1][0] == p:
-            out[-1][1] += 1
-        else:
-            out.append([p, 1])
-    return [tuple(r) for r in out]
 
 
 def ink_box(image, ratio, rect):

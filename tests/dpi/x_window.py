@@ -2,22 +2,11 @@
 photographs of its window."""
 import os
 import subprocess
+import sys
 import time
 
-
-class Image:
-    """An RGB picture read from a PNG through ImageMagick; pixel(x, y) is an (r, g, b) tuple."""
-
-    def __init__(self, png):
-        header = subprocess.run(['/usr/bin/convert', png, '-format', '%w %h', 'info:'],
-                                check=True, capture_output=True, text=True).stdout
-        self.width, self.height = map(int, header.split())
-        self.rgb = subprocess.run(['/usr/bin/convert', png, '-depth', '8', 'rgb:-'],
-                                  check=True, capture_output=True).stdout
-
-    def pixel(self, x, y):
-        i = (y * self.width + x) * 3
-        return tuple(self.rgb[i:i + 3])
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from screen_image import Image, runs  # noqa: E402
 
 
 def env(**extra):
@@ -62,7 +51,7 @@ class Program:
                                  check=True, capture_output=True).stdout
             if xwd == previous:
                 subprocess.run(['/usr/bin/convert', 'xwd:-', 'png:' + png], input=xwd, check=True)
-                image = Image(png)
+                image = Image.read(png)
                 if until(image):
                     return image
             previous = xwd

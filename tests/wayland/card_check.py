@@ -9,8 +9,12 @@ usage: card_check.py SHOT.png SCALE [--origin X Y] [--marked] [--crop OUT.png X 
   --marked  the first cell (B, top row) must be marked, and no other
   --crop    also write that part of the shot (device pixels), for the documentation
 Prints "origin X Y"; exits 1 when a check fails."""
+import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from screen_image import Image, runs  # noqa: E402
 
 BACKGROUND = (224, 224, 224)
 LAVENDER = (192, 192, 255)
@@ -20,31 +24,6 @@ STRIPES = [(255, 192, 128), (255, 255, 128), (128, 255, 128), (192, 255, 255), (
 CELL_LEFTS = [16, 88, 160, 232, 304]
 CELL_TOPS = [112, 176, 240, 304, 368]
 FREE = (160, 240)
-
-
-class Image:
-    def __init__(self, png):
-        size = subprocess.run(['/usr/bin/convert', png, '-format', '%w %h', 'info:'],
-                              check=True, capture_output=True, text=True).stdout
-        self.width, self.height = map(int, size.split())
-        self.rgb = subprocess.run(['/usr/bin/convert', png, '-depth', '8', 'rgb:-'],
-                                  check=True, capture_output=True).stdout
-
-    def pixel(self, x, y):
-        if not (0 <= x < self.width and 0 <= y < self.height):
-            return None
-        i = (y * self.width + x) * 3
-        return tuple(self.rgb[i:i + 3])
-
-
-def runs(pixels):
-    out = []
-    for p in pixels:
-        if out and out[-1][0] == p:
-            out[-1][1] += 1
-        else:
-            out.append([p, 1])
-    return [tuple(r) for r in out]
 
 
 def find_heading(image, scale):
@@ -76,7 +55,7 @@ def main():
             i += 6
         else:
             sys.exit(f'card_check.py: unknown argument {args[i]}')
-    image = Image(png)
+    image = Image.read(png)
     failures = []
 
     def expect(ok, what):

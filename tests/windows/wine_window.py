@@ -2,9 +2,14 @@
 wine_session.sh run set up (DISPLAY, WINEPREFIX): starting it, photographing its client area
 (Wine without a window manager maps the client area as the X window), real clicks and keys
 through XTest, and a checklist that reports every failure before the test fails."""
+import os
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from screen_image import Image, runs  # noqa: E402
 
 TITLE = 'Quorvel ver1.0'
 BACKGROUND = (224, 224, 224)
@@ -37,48 +42,8 @@ def cell_corner(index):
     return (x + 3, y + h - 4)
 
 
-class Image:
-    """An RGB picture; pixel(x, y) is an (r, g, b) tuple."""
-
-    def __init__(self, width, height, rgb):
-        self.width, self.height, self.rgb = width, height, rgb
-
-    @staticmethod
-    def from_xwd(xwd, png=None):
-        header = subprocess.run(['/usr/bin/convert', 'xwd:-', '-format', '%w %h', 'info:'], input=xwd,
-                                check=True, capture_output=True).stdout
-        width, height = map(int, header.split())
-        rgb = subprocess.run(['/usr/bin/convert', 'xwd:-', '-depth', '8', 'rgb:-'], input=xwd,
-                             check=True, capture_output=True).stdout
-        if png:
-            subprocess.run(['/usr/bin/convert', 'xwd:-', 'png:' + png], input=xwd, check=True)
-        return Image(width, height, rgb)
-
-    def pixel(self, x, y):
-        i = (y * self.width + x) * 3
-        return tuple(self.rgb[i:i + 3])
-
-    def row(self, y, x0=0, x1=None):
-        return [self.pixel(x, y) for x in range(x0, self.width if x1 is None else x1)]
-
-    def column(self, x, y0=0, y1=None):
-        return [self.pixel(x, y) for y in range(y0, self.height if y1 is None else y1)]
-
-    def crop(self, width, height):
-        """The top-left width x height of the picture."""
-        rows = [self.rgb[y * self.width * 3:(y * self.width + width) * 3] for y in range(height)]
-        return Image(width, height, b''.join(rows))
-
-
-def runs(pixels):
-    """[(colour, length), ...] of consecutive equal pixels."""
-    out = []
-    for p in pixels:
-        if out and out[-1][0] == p:
-            out[-1][1] += 1
-        else:
-            out.append([p, 1])
-    return [tuple(r) for r in out]
+def save_xwd(xwd, png):
+    subprocess.run(['/usr/bin/convert', 'xwd:-', 'png:' + png], input=xwd, check=True)
 
 
 def xdotool(*args):
@@ -113,15 +78,15 @@ class Program:
         while time.monotonic() < deadline:
             xwd = subprocess.run(['xwd', '-silent', '-id', self.window], capture_output=True).stdout
             if xwd and xwd == previous:
-                image = Image.from_xwd(xwd)
+                image = Image.read('xwd:-', xwd)
                 if until(image):
                     if png:
-                        Image.from_xwd(xwd, png)
+                        save_xwd(xwd, png)
                     return image
             previous = xwd
             time.sleep(0.05)
         if image is not None and png:
-            Image.from_xwd(previous, png)
+            save_xwd(previous, png)
         raise RuntimeError(f'the window never showed what was awaited (last picture: {png})')
 
     def size(self):
