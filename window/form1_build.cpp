@@ -40,7 +40,11 @@ void Form1::Build() {
     }
   }
 
-  command1_->SetClickHandler([this] { OnResetClick(); });
+  // A press on a cell that RESET overtakes began on the old card: its release marks nothing.
+  command1_->SetClickHandler([this] {
+    label7_.CancelPress();
+    OnResetClick();
+  });
   label7_.SetClickHandler([this](CellIndex index) { OnCellClick(index); });
 }
 

@@ -137,6 +137,11 @@ void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChange change) 
   if (change == LabelChange::Mark) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, child);
 }
 
+void Win32FormWindow::CancelPress(const Win32Label& label) {
+  // The mouse stays captured until its release, which then clicks nothing.
+  if (pressed_ == &label) pressed_ = nullptr;
+}
+
 void Win32FormWindow::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd_, &ps);

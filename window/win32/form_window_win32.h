@@ -38,6 +38,7 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   void LabelChanged(const Win32Label& label, LabelChange change) override;
+  void CancelPress(const Win32Label& label) override;
 
   HWND Window() const override { return hwnd_; }
   long ItemCount() const override;
