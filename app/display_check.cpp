@@ -148,12 +148,10 @@ bool WaylandAnswers(wl_display* display, std::chrono::milliseconds limit) {
   wl_callback_add_listener(callback, &kListener, &done);
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done) {
-    while (wl_display_prepare_read(display) != 0) {
+    if (wl_display_prepare_read(display) != 0) {
+      // Events are queued already: handle them, then look again.
       if (wl_display_dispatch_pending(display) < 0) break;
-    }
-    if (done) {
-      wl_display_cancel_read(display);
-      break;
+      continue;
     }
     if (wl_display_flush(display) < 0 && errno != EAGAIN) {
       wl_display_cancel_read(display);
@@ -257,7 +255,8 @@ std::optional<int> CheckDisplay(int argc, char** argv) {
   std::string faults;
   QStringList folders;  // found only when a plugin other than X11's is named
   bool stuck = false;
-  for (const auto& [name, options] : Platforms(argc, argv)) {
+  for (const Platform& platform : Platforms(argc, argv)) {
+    const std::string& name = platform.name;
     std::string fault;
     if (name == "xcb") {
       // The X11 plugin ships with Qt's own GUI library (libqt6gui6 on Debian): always there.
@@ -269,7 +268,7 @@ std::optional<int> CheckDisplay(int argc, char** argv) {
       } else if (name.starts_with("wayland")) {
         fault = WaylandDisplayFault(stuck);
       } else if (name == "linuxfb") {
-        fault = FramebufferFault(options);
+        fault = FramebufferFault(platform.options);
       } else if (name == "eglfs") {
         fault = EglfsFault();
       } else {
