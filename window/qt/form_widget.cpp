@@ -84,7 +84,8 @@ Label& FormWidget::AddLabel(const ControlDesign& design) {
 }
 
 void FormWidget::ApplyPalette() {
-  QPalette palette = QApplication::palette();
+  // What Qt gives a widget of this class, and it the window's background and text on top.
+  QPalette palette = QApplication::palette(widget_.get());
   palette.setColor(QPalette::Window, ToQColor(design_.back));
   palette.setColor(QPalette::WindowText, ToQColor(design_.fore));
   widget_->setPalette(palette);
