@@ -5,10 +5,14 @@
 // X and Wayland headers stay in this file: they must not meet the window code.
 #include "app/display_check.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,9 +22,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +52,16 @@ const char* NonEmptyEnv(const char* name) {
   return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// The platforms Qt tries, in order, lowercased and without their ":options": -platform, else
-// QT_QPA_PLATFORM (a list such as "wayland;xcb"), else "wayland;xcb" when WAYLAND_DISPLAY is set
-// (even empty) or the session is a Wayland one, whatever the desktop, and "xcb" otherwise.
-std::vector<std::string> PlatformNames(int argc, char** argv) {
+// A platform Qt will try: its name, lowercased, and its ":"-separated options ("fb=/dev/fb1").
+struct Platform {
+  std::string name;
+  QStringList options;
+};
+
+// The platforms Qt tries, in order: -platform, else QT_QPA_PLATFORM (a list such as
+// "wayland;xcb"), else "wayland;xcb" when WAYLAND_DISPLAY is set (even empty) or the session is
+// a Wayland one, whatever the desktop, and "xcb" otherwise.
+std::vector<Platform> Platforms(int argc, char** argv) {
   const char* named = OptionValue(argc, argv, "platform");
   if (named == nullptr) named = NonEmptyEnv("QT_QPA_PLATFORM");
   if (named == nullptr) {
@@ -56,12 +70,14 @@ std::vector<std::string> PlatformNames(int argc, char** argv) {
                          (session != nullptr && std::string_view(session) == "wayland");
     named = wayland ? "wayland;xcb" : "xcb";
   }
-  std::vector<std::string> names;
+  std::vector<Platform> platforms;
   for (const QString& entry : QString::fromLocal8Bit(named).split(u';', Qt::SkipEmptyParts)) {
-    const QString name = entry.section(u':', 0, 0, QString::SectionSkipEmpty).toLower();
-    if (!name.isEmpty()) names.push_back(name.toStdString());
+    QStringList parts = entry.split(u':', Qt::SkipEmptyParts);
+    if (parts.isEmpty()) continue;
+    const QString name = parts.takeFirst().toLower();
+    platforms.push_back({name.toStdString(), parts});
   }
-  return names;
+  return platforms;
 }
 
 // The folders Qt searches for platform plugins: the one named by -platformpluginpath or
@@ -106,15 +122,59 @@ std::string XDisplayFault(int argc, char** argv) {
   const char* display = OptionValue(argc, argv, "display");
   if (display == nullptr) display = NonEmptyEnv("DISPLAY");
   if (display == nullptr) return "no display: DISPLAY is not set";
-  xcb_connection_t* connection = xcb_connect(display, nullptr);
-  const bool opened = xcb_connection_has_error(connection) == 0;
+  // Given somewhere to put the screen number, libxcb checks it against the server's screens;
+  // without, it accepts any, and Qt's plugin then finds no screen and aborts.
+  int screen = 0;
+  xcb_connection_t* connection = xcb_connect(display, &screen);
+  const int error = xcb_connection_has_error(connection);
+  std::string fault;
+  if (error == XCB_CONN_CLOSED_INVALID_SCREEN ||
+      (error == 0 && screen >= xcb_setup_roots_length(xcb_get_setup(connection)))) {
+    fault = "display \"" + std::string(display) + "\" has no screen " + std::to_string(screen);
+  } else if (error != 0) {
+    fault = "cannot open display \"" + std::string(display) + "\"";
+  }
   xcb_disconnect(connection);
-  return opened ? std::string() : "cannot open display \"" + std::string(display) + "\"";
+  return fault;
 }
 
+// Whether the compositor answers a round trip within the time: a socket that accepts and never
+// answers would hang Qt's start for good.
+bool WaylandAnswers(wl_display* display, std::chrono::milliseconds limit) {
+  bool done = false;
+  static constexpr wl_callback_listener kListener{
+      [](void* data, wl_callback*, std::uint32_t) { *static_cast<bool*>(data) = true; }};
+  wl_callback* callback = wl_display_sync(display);
+  wl_callback_add_listener(callback, &kListener, &done);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done) {
+    if (wl_display_prepare_read(display) != 0) {
+      // Events are queued already: handle them, then look again.
+      if (wl_display_dispatch_pending(display) < 0) break;
+      continue;
+    }
+    if (wl_display_flush(display) < 0 && errno != EAGAIN) {
+      wl_display_cancel_read(display);
+      break;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd fd{wl_display_get_fd(display), POLLIN, 0};
+    if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) {
+      wl_display_cancel_read(display);
+      break;
+    }
+    if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) break;
+  }
+  wl_callback_destroy(callback);
+  return done;
+}
+
+constexpr std::chrono::milliseconds kWaylandAnswerTime{4000};
+
 // Why Qt's Wayland plugin cannot reach its compositor, or empty when it can. The probe makes
-// the same call as the plugin, so it finds the same socket.
-std::string WaylandDisplayFault() {
+// the same call as the plugin, so it finds the same socket. `stuck` tells a compositor that
+// connects but does not answer: Qt's plugin then loads and waits for good, trying no other.
+std::string WaylandDisplayFault(bool& stuck) {
   // A socket handed over in WAYLAND_SOCKET serves one connection only: leave it to Qt.
   if (NonEmptyEnv("WAYLAND_SOCKET") != nullptr) return {};
   // libwayland logs its own reasons to standard error; the one line below says them. Then its
@@ -122,23 +182,81 @@ std::string WaylandDisplayFault() {
   wl_log_set_handler_client([](const char*, va_list) {});
   wl_display* display = wl_display_connect(nullptr);
   wl_log_set_handler_client([](const char* format, va_list args) { std::vfprintf(stderr, format, args); });
-  if (display != nullptr) {
-    wl_display_disconnect(display);
-    return {};
-  }
   const char* name = NonEmptyEnv("WAYLAND_DISPLAY");
+  if (display != nullptr) {
+    const bool answers = WaylandAnswers(display, kWaylandAnswerTime);
+    wl_display_disconnect(display);
+    if (answers) return {};
+    stuck = true;
+    return "Wayland display \"" + std::string(name != nullptr ? name : "wayland-0") + "\" does not answer";
+  }
   if (name == nullptr) return "no Wayland display: WAYLAND_DISPLAY is not set";
   std::string fault = "cannot open Wayland display \"" + std::string(name) + "\"";
   if (name[0] != '/' && NonEmptyEnv("XDG_RUNTIME_DIR") == nullptr) fault += ": XDG_RUNTIME_DIR is not set";
   return fault;
 }
 
+// Whether some DRM card is there to open (the KMS device Qt picks among them).
+bool HasDrmCard() {
+  return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("card*")}, QDir::System).isEmpty();
+}
+
+// A KMS configuration file, which may name any device: then Qt's choice is not guessed.
+bool KmsConfigNamed() {
+  return NonEmptyEnv("QT_QPA_EGLFS_KMS_CONFIG") != nullptr || NonEmptyEnv("QT_QPA_KMS_CONFIG") != nullptr;
+}
+
+// Why the framebuffer platform has no device, or empty when it has: the one named by its
+// "fb=" option, else /dev/fb0, else /dev/graphics/fb0, opened as Qt opens it; a DRM card
+// instead when QT_QPA_FB_DRM asks for one.
+std::string FramebufferFault(const QStringList& options) {
+  if (qEnvironmentVariableIntValue("QT_QPA_FB_DRM") != 0) {
+    return HasDrmCard() || KmsConfigNamed() ? std::string() : "no DRM device for Qt platform \"linuxfb\" (/dev/dri/card*)";
+  }
+  QString device;
+  for (const QString& option : options) {
+    if (option.startsWith(QStringLiteral("fb="))) device = option.mid(3);
+  }
+  if (device.isEmpty()) {
+    device = QStringLiteral("/dev/fb0");
+    if (!QFile::exists(device)) device = QStringLiteral("/dev/graphics/fb0");
+    if (!QFile::exists(device)) return "no framebuffer device for Qt platform \"linuxfb\" (/dev/fb0)";
+  }
+  const QByteArray path = QFile::encodeName(device);
+  int fd = open(path.constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return "cannot open framebuffer device " + path.toStdString() + " for Qt platform \"linuxfb\": " +
+           std::strerror(errno);
+  }
+  close(fd);
+  return {};
+}
+
+// Why the EGL full-screen platform has no device, or empty when it may have: its KMS
+// integrations, Qt's default, need a DRM card. Other integrations (X11, emulator) are left to Qt.
+std::string EglfsFault() {
+  const QString integration = qEnvironmentVariable("QT_QPA_EGLFS_INTEGRATION");
+  const bool kms = integration.isEmpty() || integration == QStringLiteral("eglfs_kms") ||
+                   integration == QStringLiteral("eglfs_kms_egldevice");
+  if (!kms || HasDrmCard() || KmsConfigNamed()) return {};
+  return "no DRM device for Qt platform \"eglfs\" (/dev/dri/card*)";
+}
+
 }  // namespace
+
+std::string PlatformChoice(int argc, char** argv) {
+  std::string choice;
+  for (const Platform& platform : Platforms(argc, argv)) choice += (choice.empty() ? "" : " or ") + platform.name;
+  return choice;
+}
 
 std::optional<int> CheckDisplay(int argc, char** argv) {
   std::string faults;
   QStringList folders;  // found only when a plugin other than X11's is named
-  for (const std::string& name : PlatformNames(argc, argv)) {
+  bool stuck = false;
+  for (const Platform& platform : Platforms(argc, argv)) {
+    const std::string& name = platform.name;
     std::string fault;
     if (name == "xcb") {
       // The X11 plugin ships with Qt's own GUI library (libqt6gui6 on Debian): always there.
@@ -148,13 +266,20 @@ std::optional<int> CheckDisplay(int argc, char** argv) {
       if (!HasPlatformPlugin(folders, name)) {
         fault = "no Qt platform plugin \"" + name + "\" is installed";
       } else if (name.starts_with("wayland")) {
-        fault = WaylandDisplayFault();
+        fault = WaylandDisplayFault(stuck);
+      } else if (name == "linuxfb") {
+        fault = FramebufferFault(platform.options);
+      } else if (name == "eglfs") {
+        fault = EglfsFault();
       } else {
-        return std::nullopt;  // a platform with no display to check, such as offscreen
+        // A platform with no display to check, such as offscreen, or one whose device cannot
+        // be told beforehand (DisplayStartGuard speaks for it if Qt gives up).
+        return std::nullopt;
       }
     }
     if (fault.empty()) return std::nullopt;
     faults += (faults.empty() ? "" : "; ") + fault;
+    if (stuck) break;
   }
   if (faults.empty()) return std::nullopt;  // nothing named: Qt says so itself
   std::fprintf(stderr, "quorvel: %s\n", faults.c_str());

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <memory>
 
 #include "app/display_check.h"
+#include "app/display_check_guard.h"
 #include "app/identity.h"
 #include "app/scaling.h"
 #include "card/xoshiro_source.h"
@@ -10,10 +12,12 @@ int main(int argc, char** argv) {
   if (const auto status = quorvel::HandleInfoOptions(argc, argv)) return *status;
   if (const auto status = quorvel::CheckDisplay(argc, argv)) return *status;
   quorvel::ChooseScaleFactorRounding();
+  auto guard = std::make_unique<quorvel::DisplayStartGuard>(quorvel::PlatformChoice(argc, argv));
   QApplication app(argc, argv);
   quorvel::ApplyIdentity(app);
   quorvel::XoshiroSource random;
   quorvel::Form1 form(random);
   form.Show();
+  guard.reset();
   return QApplication::exec();
 }

@@ -12,4 +12,21 @@ Rgb Resolve(Colour colour) {
   return colour.rgb;
 }
 
+namespace {
+
+bool FromDesktop(Colour colour) { return colour.kind != Colour::Kind::Fixed; }
+
+}  // namespace
+
+void DesktopColourUsers::Add(Label& label, const ControlDesign& design) {
+  if (FromDesktop(design.back) || FromDesktop(design.fore)) users_.push_back({&label, design.back, design.fore});
+}
+
+void DesktopColourUsers::Refresh() const {
+  for (const User& user : users_) {
+    if (FromDesktop(user.back)) user.label->SetBackColor(Resolve(user.back));
+    if (FromDesktop(user.fore)) user.label->SetForeColor(Resolve(user.fore));
+  }
+}
+
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include "card/card_types.h"
 #include "card/line_evaluation.h"
 #include "card/random_source.h"
+#include "window/desktop.h"
 #include "window/form_window.h"
 #include "window/label.h"
 #include "window/label_group.h"
@@ -46,6 +47,7 @@ class Form1 {
   std::array<Label*, 10> labels_{};  // by designer number; [7] is the group
   LabelGroup label7_;
   PushButton* command1_ = nullptr;
+  DesktopColourUsers desktopColourUsers_;
 
   ColumnPools pools_;
   CardMatrix card_;

@@ -33,14 +33,22 @@ void Form1::Build() {
     label.SetBackColor(Resolve(design.back));
     label.SetForeColor(Resolve(design.fore));
     label.SetBorderStyle(design.border);
+    // The cells' colours are the handlers' from the first deal on; every other label keeps
+    // its design colours, and those of the desktop follow the desktop.
     if (design.index != 0) {
       label7_.Add(design.index, &label);
     } else {
       labels_[static_cast<std::size_t>(design.name.back() - '0')] = &label;
+      desktopColourUsers_.Add(label, design);
     }
   }
+  window_->SetDesktopColoursHandler([this] { desktopColourUsers_.Refresh(); });
 
-  command1_->SetClickHandler([this] { OnResetClick(); });
+  // A press on a cell that RESET overtakes began on the old card: its release marks nothing.
+  command1_->SetClickHandler([this] {
+    label7_.CancelPress();
+    OnResetClick();
+  });
   label7_.SetClickHandler([this](CellIndex index) { OnCellClick(index); });
 }
 

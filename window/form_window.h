@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "window/design_table.h"
@@ -23,6 +24,10 @@ class FormWindow {
 
   // Shows the window in its normal state; call once, after the load notification.
   virtual void Show() = 0;
+
+  // Called each time the desktop's colours change, once they read anew (desktop.h); the
+  // window repaints afterwards.
+  virtual void SetDesktopColoursHandler(std::function<void()> handler) = 0;
 };
 
 // Creates the window, not yet shown. One definition per front end, picked by the build.

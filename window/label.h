@@ -27,6 +27,8 @@ class Label {
   // Called on each click: a left press and release inside the shown label. Unset: clicks
   // pass by. The handler runs under the front end's error handling (handler_errors.h).
   virtual void SetClickHandler(std::function<void()> handler) = 0;
+  // Forgets a press in progress on the label: its release is no click.
+  virtual void CancelPress() = 0;
 };
 
 }  // namespace quorvel

@@ -13,4 +13,8 @@ void LabelGroup::SetClickHandler(std::function<void(CellIndex)> handler) {
   }
 }
 
+void LabelGroup::CancelPress() {
+  for (Label* label : labels_) label->CancelPress();
+}
+
 }  // namespace quorvel

@@ -17,6 +17,8 @@ class LabelGroup {
 
   // Called with the element's index on each click on a shown element.
   void SetClickHandler(std::function<void(CellIndex)> handler);
+  // Forgets any press in progress on the elements: a release after this clicks none of them.
+  void CancelPress();
 
  private:
   std::array<Label*, kCells> labels_{};

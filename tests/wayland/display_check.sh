@@ -4,7 +4,7 @@
 # folder, or through QT_PLUGIN_PATH) and whether each display opens. Where Qt would start, the
 # program starts on the platform Qt picks; where it would abort, the program says why in one line
 # and exits with status 1, leaving no core dump. The least Qt program, run alike, shows that
-# Qt itself starts on that same platform, or aborts.
+# Qt itself starts on that same platform, or aborts (or, where it says so, hangs).
 # Usage: display_check.sh PROGRAM PLAIN_QT_WINDOW
 set -euo pipefail
 program=$(realpath "$1")
@@ -21,6 +21,22 @@ wayland=$WAYLAND_DISPLAY
 unset DISPLAY WAYLAND_DISPLAY
 bad_x=":$(free_display_number)"
 bad_wayland=wayland-nowhere
+# A Wayland socket that takes every connection and never answers.
+mute_wayland=wayland-mute
+setpriv --pdeathsig TERM -- /usr/bin/python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+held = []
+while True:
+    held.append(server.accept()[0])' "$XDG_RUNTIME_DIR/$mute_wayland" &
+track $!
+wayland_socket_wait "$XDG_RUNTIME_DIR/$mute_wayland" $! || { echo "the mute Wayland socket did not open" >&2; exit 1; }
+# The framebuffer and DRM cases hold only where the machine has no such device.
+no_drm=1 no_fb=1
+compgen -G '/dev/dri/card*' >/dev/null && no_drm=0
+[[ -e /dev/fb0 || -e /dev/graphics/fb0 ]] && no_fb=0
 
 # Qt's platform plugins but the Wayland ones, to hide them from the program (in a mount
 # namespace of its own), and a plugin folder of the kind QT_PLUGIN_PATH names, holding them.
@@ -31,8 +47,10 @@ cp "$platforms"/libqwayland-generic.so extra/platforms/
 can_hide=0
 unshare -m true 2>/dev/null && can_hide=1
 
-# case | environment (ENV=VALUE words; "hide" runs without the Wayland plugins) | arguments |
-# expected: "runs PLATFORM" or the one line on standard error
+# case | environment (ENV=VALUE words; "hide" runs without the Wayland plugins, "no-drm" and
+# "no-fb" only where the machine lacks that device) | arguments | expected: "runs PLATFORM" or
+# the one line on standard error (a trailing * stands for Qt's own words) | Qt alone, when it
+# does not abort: "hangs"
 cases=(
   "wayland session, no WAYLAND_DISPLAY, no DISPLAY|XDG_SESSION_TYPE=wayland||quorvel: no Wayland display: WAYLAND_DISPLAY is not set; no display: DISPLAY is not set"
   "wayland session, wrong WAYLAND_DISPLAY, no DISPLAY|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$bad_wayland||quorvel: cannot open Wayland display \"$bad_wayland\"; no display: DISPLAY is not set"
@@ -61,17 +79,32 @@ cases=(
   "-platform overrides QT_QPA_PLATFORM|QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=$bad_wayland DISPLAY=$x_display|-platform wayland|quorvel: cannot open Wayland display \"$bad_wayland\""
   "--platform, the last one counts|WAYLAND_DISPLAY=$wayland|--platform xcb --platform wayland|runs wayland"
   "a platform with no display|QT_QPA_PLATFORM=offscreen||runs offscreen"
+  "the minimal platform|QT_QPA_PLATFORM=minimal||runs minimal"
+  "DISPLAY names a screen the server lacks|DISPLAY=$x_display.1||quorvel: display \"$x_display.1\" has no screen 1"
+  "-display names a screen the server lacks|DISPLAY=$x_display|-display $x_display.2|quorvel: display \"$x_display.2\" has no screen 2"
+  "DISPLAY names the server's screen 0|DISPLAY=$x_display.0||runs xcb"
+  "a screen the server lacks, the list goes on|QT_QPA_PLATFORM=xcb;wayland DISPLAY=$x_display.1 WAYLAND_DISPLAY=$wayland||runs wayland"
+  "a Wayland compositor that never answers|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$mute_wayland||quorvel: Wayland display \"$mute_wayland\" does not answer|hangs"
+  "a compositor that never answers holds Qt: no fallback|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$mute_wayland DISPLAY=$x_display||quorvel: Wayland display \"$mute_wayland\" does not answer|hangs"
+  "eglfs without a DRM device|no-drm QT_QPA_PLATFORM=eglfs||quorvel: no DRM device for Qt platform \"eglfs\" (/dev/dri/card*)"
+  "eglfs on X through its X11 integration|QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_x11 DISPLAY=$x_display||runs eglfs"
+  "linuxfb without a framebuffer|no-fb QT_QPA_PLATFORM=linuxfb||quorvel: no framebuffer device for Qt platform \"linuxfb\" (/dev/fb0)"
+  "linuxfb asked for a device that is not there|QT_QPA_PLATFORM=linuxfb:fb=/dev/fb-nowhere||quorvel: cannot open framebuffer device /dev/fb-nowhere for Qt platform \"linuxfb\": No such file or directory"
+  "linuxfb on DRM without a DRM device|no-drm QT_QPA_PLATFORM=linuxfb QT_QPA_FB_DRM=1||quorvel: no DRM device for Qt platform \"linuxfb\" (/dev/dri/card*)"
+  "linuxfb on a device that is no framebuffer|QT_QPA_PLATFORM=linuxfb:fb=/dev/null||quorvel: cannot start on Qt platform \"linuxfb\": *"
+  "minimalegl, told only once Qt gives up|QT_QPA_PLATFORM=minimalegl||quorvel: cannot start on Qt platform \"minimalegl\": *"
 )
 
-# Runs PROGRAM under the case's environment until Qt says which plugin it loaded, or it ends:
-# its standard error in err.txt, its exit status (143 once stopped) in status.
+# Runs PROGRAM under the case's environment until Qt says which plugin it loaded, or it ends
+# (with "to-end", until it ends, for 5 s at most): its standard error in err.txt, its exit
+# status (143 once stopped) in status.
 start() {
   rm -f err.txt out.txt
   "${runner[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
     QT_LOGGING_RULES=qt.qpa.plugin=true "${words[@]}" "$1" "${args[@]}" >out.txt 2>err.txt </dev/null &
   local pid=$! i
   for ((i = 0; i < 100; i++)); do
-    grep -q 'Successfully loaded Qt platform plugin' err.txt 2>/dev/null && break
+    [[ ${2:-} != to-end ]] && grep -q 'Successfully loaded Qt platform plugin' err.txt 2>/dev/null && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
@@ -83,9 +116,16 @@ start() {
 failures=0
 ran=0
 for row in "${cases[@]}"; do
-  IFS='|' read -r name environment arguments expected <<<"$row"
+  IFS='|' read -r name environment arguments expected qt_alone <<<"$row"
   read -ra words <<<"$environment"
   runner=()
+  if [[ ${words[0]} == no-drm || ${words[0]} == no-fb ]]; then
+    if { [[ ${words[0]} == no-drm ]] && ((!no_drm)); } || { [[ ${words[0]} == no-fb ]] && ((!no_fb)); }; then
+      echo "skipped (this machine has the device): $name"
+      continue
+    fi
+    words=("${words[@]:1}")
+  fi
   if [[ ${words[0]} == hide ]]; then
     words=("${words[@]:1}")
     if ((!can_hide)); then
@@ -97,11 +137,19 @@ for row in "${cases[@]}"; do
   fi
   read -ra args <<<"$arguments"
   ran=$((ran + 1))
-  # Qt alone, without core dumps: "runs PLATFORM" or its exit status.
-  qt=$(ulimit -c 0; start "$plain"
-       grep -o 'Successfully loaded Qt platform plugin "[^"]*"' err.txt | sed 's/.*"\(.*\)"/runs \1/' || echo "status $status")
+  # Qt alone, without core dumps: "runs PLATFORM", or for a refusal how it ends (status 134: it
+  # aborts; 143: it was still waiting when stopped).
+  if [[ $expected == runs\ * ]]; then
+    qt=$(ulimit -c 0; start "$plain"
+         grep -o 'Successfully loaded Qt platform plugin "[^"]*"' err.txt | sed 's/.*"\(.*\)"/runs \1/' || echo "status $status")
+    qt_expected=$expected
+  else
+    qt=$(ulimit -c 0; start "$plain" to-end; echo "status $status")
+    qt_expected="status 134"
+    [[ $qt_alone == hangs ]] && qt_expected="status 143"
+  fi
   start "$program"
-  if [[ $expected == runs\ * && $qt != "$expected" ]] || [[ $expected != runs\ * && $qt != "status 134" ]]; then
+  if [[ $qt != "$qt_expected" ]]; then
     echo "FAIL: $name: Qt alone: $qt"
     failures=$((failures + 1))
     continue
@@ -112,7 +160,13 @@ for row in "${cases[@]}"; do
     [[ $got == "$want" ]] || { echo "FAIL: $name: expected to run on ${expected#runs }, got: $got"; failures=$((failures + 1)); continue; }
   else
     got=$(cat err.txt)
-    if ((status != 1)) || [[ $got != "$expected" ]]; then
+    matches=0
+    if [[ $expected == *'*' ]]; then
+      [[ $got == "${expected%\*}"* && $got != *$'\n'* ]] && matches=1
+    else
+      [[ $got == "$expected" ]] && matches=1
+    fi
+    if ((status != 1 || !matches)); then
       echo "FAIL: $name: status $status, standard error:"$'\n'"$got"$'\n'"expected status 1 and: $expected"
       failures=$((failures + 1))
       continue

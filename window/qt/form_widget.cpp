@@ -1,6 +1,10 @@
 #include "window/qt/form_widget.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
+#include <utility>
 
 #include "window/qt/atspi_state_mend.h"
 #include "window/qt/form_accessible.h"
@@ -34,13 +38,31 @@ void Place(QWidget& control, const ControlDesign& design) {
   control.setVisible(design.visible);
 }
 
+// Runs a handler when the application's palette changes: the desktop's colours (desktop.cpp)
+// are read from it, and a new desktop theme reaches the application as a new palette.
+class PaletteWatch final : public QObject {
+ public:
+  PaletteWatch(QWidget& window, std::function<void()> handler) : QObject(&window), handler_(std::move(handler)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) handler_();
+    return false;
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
 }  // namespace
 
 std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) {
   return std::make_unique<FormWidget>(design);
 }
 
-FormWidget::FormWidget(const FormDesign& design) : widget_(std::make_unique<QWidget>()) {
+FormWidget::FormWidget(const FormDesign& design) : design_(design), widget_(std::make_unique<QWidget>()) {
   InstallLabelAccessibility();
   InstallFormAccessibility();
   MendCheckableState();
@@ -48,10 +70,7 @@ FormWidget::FormWidget(const FormDesign& design) : widget_(std::make_unique<QWid
   new ScreenReaderNews(widget_.get());
   widget_->setObjectName(ToQString(design.name));
   widget_->setWindowTitle(ToQString(design.title));
-  QPalette palette = widget_->palette();
-  palette.setColor(QPalette::Window, ToQColor(design.back));
-  palette.setColor(QPalette::WindowText, ToQColor(design.fore));
-  widget_->setPalette(palette);
+  ApplyPalette();
   widget_->setAutoFillBackground(true);
   widget_->resize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
 }
@@ -62,6 +81,23 @@ Label& FormWidget::AddLabel(const ControlDesign& design) {
   label->SetIndex(design.index);
   Place(*label, design);
   return *label;
+}
+
+void FormWidget::ApplyPalette() {
+  // What Qt gives a widget of this class, and it the window's background and text on top.
+  QPalette palette = QApplication::palette(widget_.get());
+  palette.setColor(QPalette::Window, ToQColor(design_.back));
+  palette.setColor(QPalette::WindowText, ToQColor(design_.fore));
+  widget_->setPalette(palette);
+}
+
+void FormWidget::SetDesktopColoursHandler(std::function<void()> handler) {
+  // The window's own palette (its background) hides the application's from the controls, the
+  // edges' and RESET's colours among them: it is made anew from the new one.
+  new PaletteWatch(*widget_, [this, handler = std::move(handler)] {
+    ApplyPalette();
+    handler();
+  });
 }
 
 PushButton& FormWidget::AddButton(const ControlDesign& design) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "window/design_table.h"
@@ -17,10 +18,14 @@ class FormWidget final : public FormWindow {
   Label& AddLabel(const ControlDesign& design) override;
   PushButton& AddButton(const ControlDesign& design) override;
   void Show() override { widget_->show(); }
+  void SetDesktopColoursHandler(std::function<void()> handler) override;
 
   QWidget& Widget() { return *widget_; }
 
  private:
+  void ApplyPalette();  // the application's palette with the window's own colours
+
+  FormDesign design_;
   std::unique_ptr<QWidget> widget_;
 };
 

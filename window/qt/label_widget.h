@@ -30,6 +30,7 @@ class LabelWidget final : public QWidget, public Label {
   void SetAlignment(Alignment alignment);
 
   void SetClickHandler(std::function<void()> handler) override;
+  void CancelPress() override { pressed_ = false; }
   bool Clickable() const { return static_cast<bool>(onClick_); }
   // Runs the click handler exactly as a click does (screen readers press through this).
   void Click();

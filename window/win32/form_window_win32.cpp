@@ -98,6 +98,10 @@ void Win32FormWindow::Show() {
   if (button_) button_->TakeFocus();
 }
 
+void Win32FormWindow::SetDesktopColoursHandler(std::function<void()> handler) {
+  onDesktopColours_ = std::move(handler);
+}
+
 RECT Win32FormWindow::PixelRect(const TwipsRect& rect) const {
   return {Scale(rect.left, dpi_), Scale(rect.top, dpi_), Scale(rect.left + rect.width, dpi_),
           Scale(rect.top + rect.height, dpi_)};
@@ -135,6 +139,11 @@ void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChange change) 
   if (change == LabelChange::Caption) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, child);
   // A cell's border is its mark, which a screen reader reads as checked.
   if (change == LabelChange::Mark) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, child);
+}
+
+void Win32FormWindow::CancelPress(const Win32Label& label) {
+  // The mouse stays captured until its release, which then clicks nothing.
+  if (pressed_ == &label) pressed_ = nullptr;
 }
 
 void Win32FormWindow::Paint() {
@@ -245,6 +254,13 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       *reinterpret_cast<SIZE*>(lParam) = FrameSize(static_cast<int>(wParam));
       return TRUE;
     }
+    case WM_SYSCOLORCHANGE:
+      // A new colour scheme: the labels take the desktop's colours anew, and the edges
+      // (DrawEdge) and RESET read theirs as they are painted again.
+      if (onDesktopColours_) onDesktopColours_();
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      if (button_) InvalidateRect(button_->Handle(), nullptr, TRUE);
+      return 0;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   Label& AddLabel(const ControlDesign& design) override;
   PushButton& AddButton(const ControlDesign& design) override;
   void Show() override;
+  void SetDesktopColoursHandler(std::function<void()> handler) override;
 
   // A design rectangle in pixels at the window's dpi: each edge converted on its own, so that
   // controls that meet in twips meet in pixels.
@@ -38,6 +40,7 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   void LabelChanged(const Win32Label& label, LabelChange change) override;
+  void CancelPress(const Win32Label& label) override;
 
   HWND Window() const override { return hwnd_; }
   long ItemCount() const override;
@@ -60,6 +63,7 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   std::vector<std::unique_ptr<Win32Label>> labels_;  // back to front
   std::unique_ptr<Win32PushButton> button_;
   ControlDesign buttonDesign_{};
+  std::function<void()> onDesktopColours_;
   FontSet fonts_;
   Win32Label* pressed_ = nullptr;  // the label a left press began on, while the mouse is held
   AccessibleForm* accessible_ = nullptr;

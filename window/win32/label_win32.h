@@ -18,6 +18,7 @@ enum class LabelChange { Caption, Looks, Mark };
 class LabelHost {
  public:
   virtual void LabelChanged(const Win32Label& label, LabelChange change) = 0;
+  virtual void CancelPress(const Win32Label& label) = 0;  // a release after this is no click on it
 
  protected:
   ~LabelHost() = default;
@@ -38,6 +39,7 @@ class Win32Label final : public Label {
   void SetBorderStyle(int style) override;
   int BorderStyle() const override { return border_; }
   void SetClickHandler(std::function<void()> handler) override;
+  void CancelPress() override { host_.CancelPress(*this); }
 
   const ControlDesign& Design() const { return design_; }
   const std::wstring& WideCaption() const { return wideCaption_; }
