@@ -14,11 +14,16 @@ struct CaptionBox {
   Qt::Alignment alignment;
 };
 
+// Pixels of background kept between a caption's ink and every side of its text rectangle but
+// the top (inside the sunken edge, where the label has one): what the fit demands of each caption.
+inline constexpr int kCaptionClearance = 2;
+
 // Stretch is never narrowed below this (QFont's extra-condensed width); past it, the size falls.
 inline constexpr int kNarrowestStretch = QFont::ExtraCondensed;
 
-// Whether each caption, drawn in `font`, stays on one line with its ink inside `box` and a
-// clear pixel at either side. Measured from the font's own glyph metrics, not guessed.
+// Whether each caption, drawn in `font`, stays on one line with its ink inside `box`,
+// kCaptionClearance pixels clear of its sides and its bottom. Measured from the font's own
+// glyph metrics, not guessed.
 bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBox& box);
 
 // `font` itself where every caption fits; otherwise the font narrowed until they do, first in
