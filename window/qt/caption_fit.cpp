@@ -119,6 +119,13 @@ bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBo
   return FirstMisfit(font, captions, box, Extent::Whole) < 0;
 }
 
+bool ClearOfTheTop(const QFont& font, const QStringList& captions) {
+  const QFontMetricsF metrics(font);
+  return std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
+    return std::floor(metrics.ascent() + metrics.tightBoundingRect(caption).top() - kPlacementSlack) >= kClearance;
+  });
+}
+
 QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionBox& box) {
   // The caption that failed last is tried first: a failing trial then costs one measurement.
   QStringList order = captions;

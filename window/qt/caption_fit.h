@@ -26,6 +26,11 @@ inline constexpr int kNarrowestStretch = QFont::ExtraCondensed;
 // glyph metrics, not guessed.
 bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBox& box);
 
+// Whether each caption's ink, drawn in `font` from the top of a line, starts kCaptionClearance
+// pixels below that top. Narrowing never mends it (the room above scales with the font), so
+// where it fails, another face must be taken.
+bool ClearOfTheTop(const QFont& font, const QStringList& captions);
+
 // `font` itself where every caption fits; otherwise the font narrowed until they do, first in
 // stretch (a condensed face, or fontconfig's and Qt's synthetic stretch), then in pixel size.
 QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionBox& box);
