@@ -113,9 +113,10 @@ TEST(RoomAboveTest, NumbersAndFreeKeepRoomBelowTheEdge) {
   ASSERT_NE(cell, nullptr);
   ASSERT_NE(free, nullptr);
   for (LabelWidget* label : {cell, free}) {
+    const std::string name = label->objectName().toStdString();
     const std::string face = QRawFont::fromFont(label->font()).familyName().toStdString();
-    std::printf("%-10s %s, %d px\n", label->objectName().toLatin1().constData(), face.c_str(), label->font().pixelSize());
-    EXPECT_NE(face, "Nimbus Sans Narrow") << label->objectName().toStdString() << " kept the face without room above";
+    std::printf("%-10s %s, %d px\n", name.c_str(), face.c_str(), label->font().pixelSize());
+    EXPECT_NE(face, "Nimbus Sans Narrow") << name << " kept the face without room above";
   }
   const auto expectRoom = [](LabelWidget& label, const QString& caption) {
     const int clear = qRound((label.TextRect().top() + kCaptionClearance) * label.devicePixelRatioF());

@@ -123,8 +123,12 @@ installed() { in_root dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | 
 
 # The version of a package the root has installed, and the one its apt would install.
 # shellcheck disable=SC2016
-installed_version() { in_root dpkg-query -W -f='${db:Status-Abbrev} ${Version}' "$1" 2>/dev/null | awk '$1 == "ii" { print $2 }'; }
-candidate_version() { in_root apt-cache policy "$1" | awk '$1 == "Candidate:" && $2 != "(none)" { print $2 }'; }
+installed_version() {
+  in_root dpkg-query -W -f='${db:Status-Abbrev} ${Version}' "$1" 2>/dev/null | awk '$1 == "ii" { print $2 }'
+}
+candidate_version() {
+  in_root apt-cache policy "$1" | awk '$1 == "Candidate:" && $2 != "(none)" { print $2 }'
+}
 # Whether VERSION (none: no) meets the relation OP WANTED (none: any version does).
 meets() { [[ -n $1 ]] && { [[ -z $2 ]] || dpkg --compare-versions "$1" "$2" "$3"; }; }
 
@@ -138,7 +142,7 @@ desktop_font=fonts-dejavu-core
 # With recommends on, every group came, but one that the release cannot meet: no version it
 # has of any alternative satisfies it (said, and left out). With recommends off, none came.
 judge_recommends() {  # judge_recommends on|off
-  local mode=$1 group alternative name op wanted met meetable came=() unmet=()
+  local mode=$1 group alternatives alternative name op wanted met meetable came=() unmet=()
   for group in "${recommended[@]}"; do
     met='' meetable=''
     IFS='|' read -ra alternatives <<<"$group"
@@ -166,7 +170,8 @@ judge_recommends() {  # judge_recommends on|off
   done
   if [[ $mode == on ]]; then
     echo "recommends on: came $(printf '%s, ' "${came[@]}" | sed 's/, $//')"
-    ((${#unmet[@]} == 0)) || echo "recommends on: $release cannot meet $(printf '%s; ' "${unmet[@]}" | sed 's/; $//'): left out"
+    ((${#unmet[@]} == 0)) ||
+      echo "recommends on: $release cannot meet $(printf '%s; ' "${unmet[@]}" | sed 's/; $//'): left out"
   fi
 }
 
