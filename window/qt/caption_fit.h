@@ -14,8 +14,9 @@ struct CaptionBox {
   Qt::Alignment alignment;
 };
 
-// Pixels of background kept between a caption's ink and every side of its text rectangle but
-// the top (inside the sunken edge, where the label has one): what the fit demands of each caption.
+// Pixels of background kept between a caption's ink and each side of its text rectangle (inside
+// the sunken edge, where the label has one): for the sides and the bottom the font is narrowed,
+// for the top another face is taken.
 inline constexpr int kCaptionClearance = 2;
 
 // Stretch is never narrowed below this (QFont's extra-condensed width); past it, the size falls.
