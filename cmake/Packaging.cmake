@@ -76,6 +76,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Recommended, not required: the program narrows whatever font a system has until each caption
 # fits, and falls back to X11 without the plugin, so it works without them; apt installs
 # recommends by default, and a system that leaves them out keeps a working card.
+# Debian 13 has no fonts-liberation 1.x, so apt leaves that one out there: the numbers are drawn
+# in URW's Nimbus Sans Narrow. Its fonts-liberation-sans-narrow is not named: that Narrow starts
+# its line at the capitals' top, so the window passes it over for Nimbus Sans Narrow anyway.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-liberation (<< 1:2), fonts-urw-base35, fonts-dejavu-core, qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME ${QUORVEL_NAME}_${QUORVEL_VERSION_TEXT}_${deb_architecture}.deb)

@@ -1,5 +1,6 @@
 // The window on the font sets real systems have: every caption a label can show, drawn by the
-// real label in its real font, keeps its ink inside the label, clear of the sides by a pixel.
+// real label in its real font, keeps its ink inside the label, kCaptionClearance pixels clear
+// of its sides (of the sunken edge, where it has one).
 // Usage: font_sets_test SET SCALE   (SET from the table below; SCALE is QT_SCALE_FACTOR)
 #include <QApplication>
 #include <QDir>
@@ -113,7 +114,7 @@ QRect InkBetween(const QImage& with, const QImage& without) {
 }
 
 // The caption's ink in `label`, with the edge that `border` gives it, must lie inside the text
-// rectangle with a clear column of device pixels at each side. The label is drawn a second
+// rectangle, kCaptionClearance pixels clear of each side. The label is drawn a second
 // time twice as tall: the same top-aligned line, unclipped below, must show the very same ink.
 // Returns the ink, in device pixels of the label.
 QRect ExpectCaptionInside(LabelWidget& label, const QString& caption, int border) {
@@ -131,10 +132,12 @@ QRect ExpectCaptionInside(LabelWidget& label, const QString& caption, int border
                             (border == 1 ? " (edged)" : "");
   EXPECT_FALSE(ink.isEmpty()) << where << " draws nothing";
   EXPECT_EQ(ink, tallInk) << where << ": part of the caption is cut off below";
-  EXPECT_GE(ink.left(), std::floor(text.left()) + 1) << where << " touches the left side";
-  EXPECT_LE(ink.right(), std::ceil(text.right()) - 2) << where << " touches the right side";
-  EXPECT_GE(ink.top(), std::floor(text.top())) << where;
-  EXPECT_LE(tallInk.bottom(), std::ceil(text.bottom()) - 1) << where << " reaches below the label";
+  // The clearance in device pixels: every column or row that reaches into it must be clear.
+  const qreal clear = kCaptionClearance * ratio;
+  EXPECT_GE(ink.left(), text.left() + clear) << where << " comes too near the left side";
+  EXPECT_LE(ink.right() + 1, text.right() - clear) << where << " comes too near the right side";
+  EXPECT_GE(ink.top(), text.top() + clear) << where << " comes too near the top";
+  EXPECT_LE(tallInk.bottom() + 1, text.bottom() - clear) << where << " comes too near the bottom";
   return ink;
 }
 

@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
-"""Checks a screenshot of the card window at 96 dpi (374 x 454): the heading is lavender and
-the ink of every number lies inside its 57 x 57 cell, clear of the sides.
+"""Checks a screenshot of the card window at 96 dpi (374 x 454), as it opens: the heading is
+lavender, and the ink of every number and of "free" stands CLEARANCE pixels clear of the
+sunken edge of its square.
 
-Usage: check_card_shot.py SHOT.ppm
+The free square has its edge: its ink must leave CLEARANCE pixels of grey inside it. A fresh
+card's cells have none yet; a marked cell draws the same caption inside its edge, horizontally
+where it stands now and EDGE pixels lower. So an unmarked number must leave EDGE + CLEARANCE
+columns white at either side, CLEARANCE rows at the top and 2 * EDGE + CLEARANCE at the bottom.
+
+Usage: check_card_shot.py SHOT.ppm CLEARANCE
 Exit status 0 when the picture is right, 1 when not."""
 import sys
 
-CELL = 57
+SQUARE = 57  # a cell's and the free square's side
+EDGE = 2  # the sunken edge, inside the square
 CELL_LEFTS = (16, 88, 160, 232, 304)
 CELL_TOPS = (112, 176, 240, 304, 368)
 FREE = (160, 240)
-# Columns at each side of a cell that must stay white: a number cut by the cell's edge has
-# ink there, a number that fits leaves them clear.
-CLEAR_COLUMNS = 2
 WHITE = (255, 255, 255)
+FREE_GREY = (192, 192, 192)
 LAVENDER = (192, 192, 255)
 # Points of the heading's background: its corners, clear of any letter.
 HEADING_POINTS = ((10, 10), (262, 10), (10, 46), (262, 46))
@@ -41,12 +46,37 @@ def read_ppm(path):
 
 
 def main():
-    path = sys.argv[1]
+    path, clearance = sys.argv[1], int(sys.argv[2])
     width, height, pixels = read_ppm(path)
 
     def at(x, y):
         i = 3 * (y * width + x)
         return tuple(pixels[i:i + 3])
+
+    def ink_in(box, background):
+        """The caption's ink inside box (left, top, right, bottom; exclusive) as its bounds."""
+        left, top, right, bottom = box
+        ink = [(x, y) for x in range(left, right) for y in range(top, bottom) if at(x, y) != background]
+        if not ink:
+            return None
+        xs, ys = [x for x, _ in ink], [y for _, y in ink]
+        return min(xs), min(ys), max(xs), max(ys)
+
+    def judge(name, box, background, margins):
+        """Faults of the ink in box: none at all, or inside one of the margins (left, top,
+        right, bottom) of rows and columns that must show only the background."""
+        ink = ink_in(box, background)
+        if ink is None:
+            return [f"{name} shows nothing"]
+        left, top, right, bottom = box
+        inner = (left + margins[0], top + margins[1], right - margins[2], bottom - margins[3])
+        near = [side for side, reached in (("left", ink[0] < inner[0]), ("top", ink[1] < inner[1]),
+                                           ("right", ink[2] >= inner[2]), ("bottom", ink[3] >= inner[3]))
+                if reached]
+        if near:
+            return [f"{name}: ink at x {ink[0]}..{ink[2]}, y {ink[1]}..{ink[3]} comes within {clearance} px "
+                    f"of the edge at the {', '.join(near)}"]
+        return []
 
     faults = []
     if (width, height) != (374, 454):
@@ -55,28 +85,20 @@ def main():
         for x, y in HEADING_POINTS:
             if at(x, y) != LAVENDER:
                 faults.append(f"heading at {x},{y} is {at(x, y)}, expected lavender {LAVENDER}")
-        clipped = 0
+        side = EDGE + clearance
         for left in CELL_LEFTS:
             for top in CELL_TOPS:
+                box = (left, top, left + SQUARE, top + SQUARE)
                 if (left, top) == FREE:
-                    continue
-                ink = [x for x in (*range(left, left + CLEAR_COLUMNS),
-                                   *range(left + CELL - CLEAR_COLUMNS, left + CELL))
-                       if any(at(x, y) != WHITE for y in range(top, top + CELL))]
-                inside = any(at(x, y) != WHITE for x in range(left, left + CELL)
-                             for y in range(top, top + CELL))
-                if not inside:
-                    faults.append(f"cell at {left},{top} shows no number")
-                elif ink:
-                    clipped += 1
-                    faults.append(f"cell at {left},{top}: ink in columns {ink}")
-        if clipped:
-            faults.append(f"{clipped} of 24 numbers reach their cell's sides")
+                    inside = (left + EDGE, top + EDGE, left + SQUARE - EDGE, top + SQUARE - EDGE)
+                    faults += judge('"free"', inside, FREE_GREY, (clearance,) * 4)
+                else:
+                    faults += judge(f"cell at {left},{top}", box, WHITE, (side, clearance, side, 2 * EDGE + clearance))
     for line in faults:
         print(line)
     if faults:
         return 1
-    print("card picture: heading lavender, numbers inside their cells")
+    print(f'card picture: heading lavender, the numbers and "free" {clearance} px clear of their edges')
     return 0
 
 

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# The package as a user meets it. A clean Debian root (mmdebstrap, minbase) is made from this
-# machine's own apt sources and kept in CACHE_DIR as a tarball named by a digest of those
-# sources, with apt's downloaded packages beside it, so that a second run costs little. Into a
-# fresh copy of it the package is installed with apt, recommends on and then off; the program is
-# started there as a plain user on a private Xvfb, and its window is checked: the heading
-# lavender, every number inside its cell, nothing on stderr. Then the package is purged, and
-# the file lists before and after show that nothing of it is left.
-# Without the recommended fonts the numbers must fit too: the program narrows a font that is too
-# wide for its label.
-# Usage: install_test.sh PACKAGE.deb CACHE_DIR WORK_DIR SHOTS_DIR. Exit 77: skipped (not root).
+# The package as a user meets it, on one Debian release. A clean root of that release
+# (mmdebstrap, minbase) is made from this machine's own apt sources, with the suites of this
+# machine's release renamed to it, and kept in CACHE_DIR as a tarball named by the release and a
+# digest of those sources, with apt's downloaded packages beside it, so that a second run costs
+# little. Into a fresh copy of it the package is installed with apt, recommends on and then off;
+# the program is started there as a plain user on a private Xvfb, and its window is checked: the
+# heading lavender, every number and "free" inside its square, CLEARANCE pixels clear of its
+# sunken edge, nothing on stderr. Then the package is purged, and the file lists before and after
+# show that nothing of it is left.
+# Recommends: with them on, each one comes, unless the release has no version that meets it
+# (said, not a fault); with them off, none comes. Without the recommended fonts the numbers must
+# fit too: the program narrows a font that is too wide for its label.
+# Usage: install_test.sh RELEASE PACKAGE.deb CLEARANCE CACHE_DIR WORK_DIR SHOTS_DIR
+# (RELEASE a codename: bookworm, trixie). Exit 77: skipped (not root).
 set -euo pipefail
-deb=$(realpath "$1")
-cache=$2 work=$3 shots=$4
+release=$1
+deb=$(realpath "$2")
+clearance=$3 cache=$4 work=$5 shots=$6
 here=$(dirname "$(realpath "$0")")
 
 if ((EUID != 0)); then
@@ -22,8 +27,7 @@ fi
 # shellcheck source=../../tools/xvfb-session.sh
 source "$here/../../tools/xvfb-session.sh"
 
-archives=$cache/archives
-mkdir -p "$archives/partial" "$work" "$shots"
+mkdir -p "$cache" "$work" "$shots"
 log=$work/log
 : >"$log"
 seconds() { date +%s%N; }
@@ -51,14 +55,23 @@ remove_root() {
 
 # --- The pristine root, from this machine's sources ---------------------------------------
 codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-sources=()
+originals=()
 if [[ -f /etc/apt/sources.list ]] && grep -q '^[[:space:]]*deb' /etc/apt/sources.list; then
-  sources+=(/etc/apt/sources.list)
+  originals+=(/etc/apt/sources.list)
 fi
 for f in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [[ -f $f ]] && sources+=("$f")
+  [[ -f $f ]] && originals+=("$f")
 done
-((${#sources[@]})) || fail "no apt sources on this machine"
+((${#originals[@]})) || fail "no apt sources on this machine"
+# The same files for RELEASE: this machine's suites (bookworm, bookworm-updates,
+# bookworm-security) become that release's. Debian's keyring holds the next release's keys too.
+sources=()
+mkdir -p "$work/sources"
+for f in "${originals[@]}"; do
+  copy=$work/sources/$(basename "$f")
+  sed -E "/^[[:space:]]*(Suites:|deb(-src)?[[:space:]])/ s/\b$codename\b/$release/g" "$f" >"$copy"
+  sources+=("$copy")
+done
 # The few settings of this machine's apt that decide whether the archive can be reached at all.
 aptopts=()
 for option in Acquire::http::Proxy Acquire::https::Proxy Acquire::Check-Valid-Until; do
@@ -67,22 +80,25 @@ for option in Acquire::http::Proxy Acquire::https::Proxy Acquire::Check-Valid-Un
   [[ -n $value ]] && aptopts+=("--aptopt=$option \"$value\"")
 done
 key=$({
-  echo "$codename minbase lists-kept"
+  echo "$release minbase lists-kept"
   mmdebstrap --version
   printf '%s\n' "${aptopts[@]}"
   cat "${sources[@]}"
 } | sha256sum | cut -c1-16)
-pristine=$cache/root-$key.tar
+pristine=$cache/root-$release-$key.tar
+# Each release keeps its downloads apart: apt locks its archive folder while it installs.
+archives=$cache/archives-$release
+mkdir -p "$archives/partial"
 
 if [[ -f $pristine ]]; then
-  echo "clean root: cached ($(basename "$pristine"))"
+  echo "clean root: $release, cached ($(basename "$pristine"))"
 else
   started=$(seconds)
-  find "$cache" -maxdepth 1 -name 'root-*.tar*' -delete
+  find "$cache" -maxdepth 1 -name "root-$release-*.tar*" -delete
   logged env TMPDIR="$work" mmdebstrap --quiet --variant=minbase --skip=cleanup/apt/lists \
-    --format=tar "${aptopts[@]}" "$codename" "$pristine.part" "${sources[@]}"
+    --format=tar "${aptopts[@]}" "$release" "$pristine.part" "${sources[@]}"
   mv "$pristine.part" "$pristine"
-  echo "clean root: made from ${sources[*]} in $(elapsed "$started")"
+  echo "clean root: $release, made from ${originals[*]} in $(elapsed "$started")"
 fi
 
 # --- One try: a fresh copy, the package installed, the program run, the package purged ------
@@ -105,6 +121,60 @@ file_list() {
 # shellcheck disable=SC2016  # the format is dpkg-query's, not the shell's
 installed() { in_root dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | grep -q '^ii'; }
 
+# The version of a package the root has installed, and the one its apt would install.
+# shellcheck disable=SC2016
+installed_version() {
+  in_root dpkg-query -W -f='${db:Status-Abbrev} ${Version}' "$1" 2>/dev/null | awk '$1 == "ii" { print $2 }'
+}
+candidate_version() {
+  in_root apt-cache policy "$1" | awk '$1 == "Candidate:" && $2 != "(none)" { print $2 }'
+}
+# Whether VERSION (none: no) meets the relation OP WANTED (none: any version does).
+meets() { [[ -n $1 ]] && { [[ -z $2 ]] || dpkg --compare-versions "$1" "$2" "$3"; }; }
+
+# The package's recommends, one group of alternatives a line ("a (<< 1:2) | b").
+mapfile -t recommended < <(dpkg-deb --field "$deb" Recommends | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep .)
+((${#recommended[@]})) || fail "the package recommends nothing"
+# The desktop font is recommended so that apt keeps it; the system's fontconfig depends on it
+# by itself, so it is there with recommends off too.
+desktop_font=fonts-dejavu-core
+
+# With recommends on, every group came, but one that the release cannot meet: no version it
+# has of any alternative satisfies it (said, and left out). With recommends off, none came.
+judge_recommends() {  # judge_recommends on|off
+  local mode=$1 group alternatives alternative name op wanted met meetable came=() unmet=()
+  for group in "${recommended[@]}"; do
+    met='' meetable=''
+    IFS='|' read -ra alternatives <<<"$group"
+    for alternative in "${alternatives[@]}"; do
+      [[ $alternative =~ ^[[:space:]]*([^[:space:](]+)[[:space:]]*(\(([<>=]+)[[:space:]]*([^)[:space:]]+)\))? ]] ||
+        fail "cannot read the recommend '$alternative'"
+      name=${BASH_REMATCH[1]} op=${BASH_REMATCH[3]} wanted=${BASH_REMATCH[4]}
+      if [[ $mode == off ]]; then
+        [[ $name == "$desktop_font" ]] || ! installed "$name" || fail "recommends off: $name came all the same"
+        continue
+      fi
+      if [[ -z $met ]] && meets "$(installed_version "$name")" "$op" "$wanted"; then
+        met="$name $(installed_version "$name")"
+      fi
+      if meets "$(candidate_version "$name")" "$op" "$wanted"; then meetable=1; fi
+    done
+    [[ $mode == on ]] || continue
+    if [[ -n $met ]]; then
+      came+=("$met")
+    elif [[ -n $meetable ]]; then
+      fail "recommends on: $group did not come, though $release has a version that meets it"
+    else
+      unmet+=("$group")
+    fi
+  done
+  if [[ $mode == on ]]; then
+    echo "recommends on: came $(printf '%s, ' "${came[@]}" | sed 's/, $//')"
+    ((${#unmet[@]} == 0)) ||
+      echo "recommends on: $release cannot meet $(printf '%s; ' "${unmet[@]}" | sed 's/; $//'): left out"
+  fi
+}
+
 try_install() {  # try_install on|off
   local mode=$1 started shot stderr pid i colour
   root=$work/root
@@ -121,15 +191,8 @@ try_install() {  # try_install on|off
   [[ $mode == off ]] && recommends=(--no-install-recommends)
   logged apt_in_root install "${recommends[@]}" "/tmp/$(basename "$deb")"
   installed quorvel || fail "recommends $mode: quorvel is not installed"
-  local package
-  for package in fonts-liberation fonts-urw-base35 qt6-wayland; do
-    if installed "$package"; then
-      [[ $mode == on ]] || fail "recommends off: $package came all the same"
-    else
-      [[ $mode == off ]] || fail "recommends on: $package did not come with the package"
-    fi
-  done
-  installed fonts-dejavu-core || fail "recommends $mode: fonts-dejavu-core, the desktop font, is missing"
+  judge_recommends "$mode"
+  installed "$desktop_font" || fail "recommends $mode: $desktop_font, the desktop font, is missing"
   echo "recommends $mode: installed in $(elapsed "$started")"
 
   # The program as a player starts it: a plain user's session on the display.
@@ -160,7 +223,7 @@ try_install() {  # try_install on|off
   fi
   untrack "$pid"
 
-  /usr/bin/python3 "$here/check_card_shot.py" "$shot.ppm" || faults=1
+  /usr/bin/python3 "$here/check_card_shot.py" "$shot.ppm" "$clearance" || faults=1
   if [[ -s $stderr ]]; then
     echo "recommends $mode: the program wrote to stderr:"
     cat "$stderr"

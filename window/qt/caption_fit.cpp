@@ -10,9 +10,10 @@
 namespace quorvel {
 namespace {
 
-constexpr qreal kClearance = 1;  // pixels of background kept at either side of the ink
-// Glyphs may land on the nearest whole pixel when drawn: allow half a pixel either way.
-constexpr qreal kPlacementSlack = 0.5;
+constexpr qreal kClearance = kCaptionClearance;
+// Qt places glyphs to a quarter of a pixel when it draws them: the ink may land that far from
+// where the metrics put it.
+constexpr qreal kPlacementSlack = 0.25;
 
 // The largest value in [low, high] that `fits`, given that `fits(low)` holds and fitting
 // never resumes once lost as the value grows.
@@ -61,7 +62,7 @@ qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const Capt
     const qreal origin = box.alignment.testFlag(Qt::AlignHCenter) ? (width - advance) / 2 : 0;
     if (std::floor(origin + ink.left() - kPlacementSlack) < kClearance) return i;
     if (std::ceil(origin + ink.right() + kPlacementSlack) > width - kClearance) return i;
-    if (extent == Extent::Whole && std::ceil(baseline + ink.bottom()) > box.size.height()) return i;
+    if (extent == Extent::Whole && std::ceil(baseline + ink.bottom()) > box.size.height() - kClearance) return i;
   }
   return -1;
 }
@@ -116,6 +117,13 @@ int StretchThatFits(const QFont& font, const QStringList& captions, const Captio
 
 bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBox& box) {
   return FirstMisfit(font, captions, box, Extent::Whole) < 0;
+}
+
+bool ClearOfTheTop(const QFont& font, const QStringList& captions) {
+  const QFontMetricsF metrics(font);
+  return std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
+    return std::floor(metrics.ascent() + metrics.tightBoundingRect(caption).top() - kPlacementSlack) >= kClearance;
+  });
 }
 
 QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionBox& box) {

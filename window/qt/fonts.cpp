@@ -82,6 +82,18 @@ QFont Build(const FontDesign& design) {
 
 }  // namespace
 
+QStringList InstalledFacesFor(const FontDesign& design) {
+  QStringList families{ToQString(design.family)};
+  for (const StandIns& entry : StandInTable()) {
+    if (entry.family == design.family) families = entry.families;
+  }
+  QStringList installed;
+  for (const QString& family : families) {
+    if (InstalledFamilies().contains(family.toCaseFolded())) installed << family;
+  }
+  return installed;
+}
+
 const QFont& FontFor(const FontDesign& design) {
   static std::deque<std::pair<FontDesign, QFont>> cache;  // stable references
   for (const auto& [key, font] : cache) {

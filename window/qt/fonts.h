@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 #include "window/design_table.h"
 
@@ -9,5 +10,9 @@ namespace quorvel {
 // The font for a design font. A family the system lacks falls back to a stand-in of the
 // same kind, never to a symbol font. Each distinct design font is built once.
 const QFont& FontFor(const FontDesign& design);
+
+// The families that FontFor could draw `design` in, of those the system has, best first: the
+// first is FontFor's. Empty when it has none of them.
+QStringList InstalledFacesFor(const FontDesign& design);
 
 }  // namespace quorvel

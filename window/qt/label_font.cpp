@@ -24,6 +24,20 @@ struct Decision {
   QFont fitted;
 };
 
+// The stand-in, or where its line starts at the top of the captions' ink (a face that lines
+// its text up by its capitals), the first of the other faces it could be drawn in that leaves
+// room above them. With no such face, the stand-in all the same.
+QFont FaceWithRoomAbove(const ControlDesign& design, const QStringList& captions) {
+  const QFont& standIn = FontFor(design.font);
+  if (ClearOfTheTop(standIn, captions)) return standIn;
+  for (const QString& family : InstalledFacesFor(design.font)) {
+    QFont face = standIn;
+    face.setFamilies({family});
+    if (ClearOfTheTop(face, captions)) return face;
+  }
+  return standIn;
+}
+
 }  // namespace
 
 QStringList CaptionsShownBy(const ControlDesign& design) {
@@ -61,8 +75,8 @@ const QFont& ControlFont(const ControlDesign& design) {
       return decision.fitted;
     }
   }
-  return decisions.emplace_back(Decision{design.font, box, captions, FitCaptions(standIn, captions, box)})
-      .fitted;
+  const QFont fitted = FitCaptions(FaceWithRoomAbove(design, captions), captions, box);
+  return decisions.emplace_back(Decision{design.font, box, captions, fitted}).fitted;
 }
 
 }  // namespace quorvel
