@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/label_named.h"
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
 #include "window/qt/caption_fit.h"
@@ -152,7 +153,7 @@ class FontSetTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form_)));
   }
   LabelWidget& Label(const char* name) {
-    auto* label = WidgetOf(form_).findChild<LabelWidget*>(QString::fromLatin1(name));
+    LabelWidget* label = testing::LabelNamed(form_, name);
     EXPECT_NE(label, nullptr) << name;
     return *label;
   }
