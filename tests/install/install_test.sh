@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The package as a user meets it. A clean Debian root (mmdebstrap, minbase) is made from this
-# machine's own apt sources and kept in CACHE_DIR as a tarball named by a digest of those
-# sources, with apt's downloaded packages beside it, so that a second run costs little. Into a
+# machine's own apt sources and kept in CACHE_DIR (clean_root.sh), with apt's downloaded
+# packages beside it, so that a second run costs little. Into a
 # fresh copy of it the package is installed with apt, recommends on and then off; the program is
 # started there as a plain user on a private Xvfb, and its window is checked: the heading
 # lavender, every number inside its cell, nothing on stderr. Then the package is purged, and
@@ -38,52 +38,11 @@ logged() {
   fi
 }
 
-# A root copy is removed only with nothing mounted inside it (the mounts are private to
-# enter_root.sh, so none should be), never following a mount into the host.
-remove_root() {
-  [[ -e $1 ]] || return 0
-  if grep -qF " $(realpath "$1")/" /proc/self/mountinfo; then
-    echo "install test: something is still mounted under $1; left in place" >&2
-    return 1
-  fi
-  rm -rf --one-file-system "$1"
-}
-
 # --- The pristine root, from this machine's sources ---------------------------------------
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-sources=()
-if [[ -f /etc/apt/sources.list ]] && grep -q '^[[:space:]]*deb' /etc/apt/sources.list; then
-  sources+=(/etc/apt/sources.list)
-fi
-for f in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [[ -f $f ]] && sources+=("$f")
-done
-((${#sources[@]})) || fail "no apt sources on this machine"
-# The few settings of this machine's apt that decide whether the archive can be reached at all.
-aptopts=()
-for option in Acquire::http::Proxy Acquire::https::Proxy Acquire::Check-Valid-Until; do
-  value=
-  eval "$(apt-config shell value "$option")"
-  [[ -n $value ]] && aptopts+=("--aptopt=$option \"$value\"")
-done
-key=$({
-  echo "$codename minbase lists-kept"
-  mmdebstrap --version
-  printf '%s\n' "${aptopts[@]}"
-  cat "${sources[@]}"
-} | sha256sum | cut -c1-16)
-pristine=$cache/root-$key.tar
-
-if [[ -f $pristine ]]; then
-  echo "clean root: cached ($(basename "$pristine"))"
-else
-  started=$(seconds)
-  find "$cache" -maxdepth 1 -name 'root-*.tar*' -delete
-  logged env TMPDIR="$work" mmdebstrap --quiet --variant=minbase --skip=cleanup/apt/lists \
-    --format=tar "${aptopts[@]}" "$codename" "$pristine.part" "${sources[@]}"
-  mv "$pristine.part" "$pristine"
-  echo "clean root: made from ${sources[*]} in $(elapsed "$started")"
-fi
+# shellcheck source=clean_root.sh
+source "$here/clean_root.sh"
+pristine=$(clean_root_tarball "$(. /etc/os-release && echo "$VERSION_CODENAME")" "$cache" "$work" "$log") ||
+  fail "no clean root"
 
 # --- One try: a fresh copy, the package installed, the program run, the package purged ------
 xvfb_start
