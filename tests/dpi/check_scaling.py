@@ -127,7 +127,8 @@ def main():
         check_colours_across(checks, 'below the cells', row(430), stripes)
         check_colours_across(checks, 'between cell rows 1 and 2', row(172), stripes)
         cells = [BACKGROUND] + [c for s in STRIPES for c in (s, WHITE, s)] + [BACKGROUND]
-        check_colours_across(checks, 'foot of cell row 1', device_row(px(112 + 57) - 1), cells)
+        last_cell_row = math.floor((112 + 57) * ratio + 0.5) - 1  # Qt rounds a fill's far side half up
+        check_colours_across(checks, 'foot of cell row 1', device_row(last_cell_row), cells)
         down = lambda x, y0, y1: [image.pixel(inner(x), y) for y in range(px(y0), px(y1))]
         for column, stripe in enumerate(STRIPES):
             if column == 2:
