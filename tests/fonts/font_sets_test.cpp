@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QProcess>
@@ -40,7 +41,7 @@ namespace {
 struct FontSet {
   const char* name;
   std::vector<std::string> sources;    // font folders, or single font files
-  std::vector<std::string> cellFaces;  // the faces the cells may resolve to: any of them
+  std::vector<std::string> cellFaces;  // the faces the cells resolve to: the first the set has
   const char* headingFace;
 };
 
@@ -199,8 +200,11 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
     const QFont font = label.font();
     RecordProperty(e.label, FontReport(font));
     std::printf("%-10s %s\n", e.label, FontReport(font).c_str());
-    const std::string face = QRawFont::fromFont(font).familyName().toStdString();
-    EXPECT_NE(std::find(e.faces.begin(), e.faces.end(), face), e.faces.end()) << e.label << " resolved to " << face;
+    const auto offered = std::find_if(e.faces.begin(), e.faces.end(), [](const std::string& face) {
+      return QFontDatabase::families().contains(QString::fromStdString(face));
+    });
+    ASSERT_NE(offered, e.faces.end()) << e.label << ": the set offers none of its faces";
+    EXPECT_EQ(QRawFont::fromFont(font).familyName().toStdString(), *offered) << e.label;
     EXPECT_TRUE(testing::DrawsAtDesignSizeUnlessTooBig(label, e.pixels)) << e.label;
   }
 }
