@@ -26,6 +26,17 @@ const Figure kFigures[] = {
     {"line evaluation", "BM_EvaluateLines"},
 };
 
+// Whether a run has no time to show: it failed or skipped itself. Google Benchmark says so in
+// `skipped` from version 1.8 on and in `error_occurred` before; whichever the header has is read.
+template <typename Run>
+bool RunWasSkipped(const Run& run) {
+  if constexpr (requires { run.skipped; }) {
+    return static_cast<bool>(run.skipped);  // NotSkipped is 0
+  } else {
+    return run.error_occurred;
+  }
+}
+
 // Shows the usual console output (medians when repeated) and keeps each benchmark's best
 // time per iteration, in seconds: the best of several runs is the least disturbed by a busy machine.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -35,7 +46,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     std::vector<Run> shown;
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+      if (run.run_type == Run::RT_Iteration && !RunWasSkipped(run)) {
         const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         auto [entry, added] = best_.try_emplace(run.run_name.function_name, seconds);
         if (!added) entry->second = std::min(entry->second, seconds);

@@ -8,16 +8,12 @@ import math
 import os
 import sys
 
-from x_window import Program, runs, set_dpi
+from x_window import Program, runs, runs_around, set_dpi
 
 BACKGROUND = (224, 224, 224)
-BUTTON_FACE = (239, 239, 239)
 WHITE = (255, 255, 255)
 SILVER = (192, 192, 192)
 STRIPES = [(255, 192, 128), (255, 255, 128), (128, 255, 128), (192, 255, 255), (128, 128, 255)]
-# The sunken edge from outside in, top and left, then bottom and right from inside out.
-EDGE_TOP_LEFT = [(159, 159, 159), (118, 118, 118)]
-EDGE_BOTTOM_RIGHT = [(202, 202, 202), (255, 255, 255)]
 
 # Design rectangles at 96 dpi (left, top, width, height) of the captions that never change;
 # the credit line's lowest three pixels lie below the window.
@@ -63,11 +59,28 @@ def check_colours_across(checks, what, line, expected):
     checks.expect(colours == expected, f'{what}: colours {colours}, want {expected}')
 
 
-def check_edge(checks, what, line, inside, ratio):
-    """Across a sunken square: outer and inner line each side, whole and in order."""
-    got = runs(line)
+class Desktop:
+    """The desktop's colours as the running style gives them, read from the window at 96 dpi
+    (the in-process layout test holds them to the style's palette): the sunken edge from
+    outside in along the top and left, and from inside out along the bottom and right, of the
+    free square, and the credit line's button face."""
+
+    def __init__(self, reference):
+        self.edge_top_left = [reference.pixel(185, 240), reference.pixel(185, 241)]
+        self.edge_bottom_right = [reference.pixel(185, 295), reference.pixel(185, 296)]
+        self.button_face = reference.pixel(16, 453)
+
+    def distinct(self):
+        """Whether the edge's lines and the fill can be told apart at all."""
+        return len(set(self.edge_top_left + self.edge_bottom_right + [SILVER])) == 5
+
+
+def check_edge(checks, what, line, inside, ratio, desktop):
+    """Across a sunken square: outer and inner line each side, whole and in order, around the
+    fill (whatever caption stands on it)."""
+    got = runs_around(line, inside)
     colours = [c for c, _ in got]
-    want = EDGE_TOP_LEFT + [inside] + EDGE_BOTTOM_RIGHT
+    want = desktop.edge_top_left + [inside] + desktop.edge_bottom_right
     if colours[1:-1] != want:
         checks.expect(False, f'{what}: edge colours {colours}, want {want} between the stripe')
         return
@@ -77,8 +90,9 @@ def check_edge(checks, what, line, inside, ratio):
 
 
 def painted(ratio):
-    """Whether a photograph shows the dealt window: the heading in lavender."""
-    return lambda image: image.pixel(round(20 * ratio), round(20 * ratio)) == (192, 192, 255)
+    """Whether a photograph shows the dealt window: the heading in lavender, in its first
+    column, which the caption fit keeps clear of any heading."""
+    return lambda image: image.pixel(round(8 * ratio), round(20 * ratio)) == (192, 192, 255)
 
 
 def main():
@@ -92,6 +106,9 @@ def main():
     set_dpi(96)
     with Program(quorvel) as program:
         reference = program.shot(os.path.join(out_dir, 'reference-96dpi.png'), until=painted(1))
+    desktop = Desktop(reference)
+    checks.expect(desktop.distinct(), f'the edge colours {desktop.edge_top_left + desktop.edge_bottom_right} '
+                  'are four of their own, none silver')
     set_dpi(dpi)
     with Program(quorvel, **env) as program:
         ratio = dpi / 96 * (float(scale_factor) if scale_factor else 1)
@@ -103,13 +120,15 @@ def main():
         checks.expect(size == (px(374), px(454)), f'window size {size}, want {(px(374), px(454))}')
 
         # Across the stripes below the cells, between two rows of cells, and through a row
-        # of cells near their foot, where no caption reaches.
-        row = lambda y: [image.pixel(x, inner(y)) for x in range(image.width)]
+        # of cells at their last device row, below the box that holds their numbers.
+        device_row = lambda y: [image.pixel(x, y) for x in range(image.width)]
+        row = lambda y: device_row(inner(y))
         stripes = [BACKGROUND] + STRIPES + [BACKGROUND]
         check_colours_across(checks, 'below the cells', row(430), stripes)
         check_colours_across(checks, 'between cell rows 1 and 2', row(172), stripes)
         cells = [BACKGROUND] + [c for s in STRIPES for c in (s, WHITE, s)] + [BACKGROUND]
-        check_colours_across(checks, 'foot of cell row 1', row(166), cells)
+        last_cell_row = math.floor((112 + 57) * ratio + 0.5) - 1  # Qt rounds a fill's far side half up
+        check_colours_across(checks, 'foot of cell row 1', device_row(last_cell_row), cells)
         down = lambda x, y0, y1: [image.pixel(inner(x), y) for y in range(px(y0), px(y1))]
         for column, stripe in enumerate(STRIPES):
             if column == 2:
@@ -118,8 +137,9 @@ def main():
                                  down(17 + 72 * column, 108, 430), [stripe] + [WHITE, stripe] * 5)
 
         # The free square's edge, down and across where "free" does not reach.
-        check_edge(checks, 'free square, downwards', down(163, 236, 301), SILVER, ratio)
-        check_edge(checks, 'free square, across', [image.pixel(x, inner(293)) for x in range(px(156), px(221))], SILVER, ratio)
+        check_edge(checks, 'free square, downwards', down(163, 236, 301), SILVER, ratio, desktop)
+        check_edge(checks, 'free square, across', [image.pixel(x, inner(293)) for x in range(px(156), px(221))],
+                   SILVER, ratio, desktop)
 
         # Fixed captions: where they stand at 96 dpi, scaled; the credit line still one line, its foot cut.
         for name, rect in FIXED_CAPTIONS.items():
@@ -127,14 +147,17 @@ def main():
             close = want and got and all(abs(a - b) <= CAPTION_TOLERANCE for a, b in zip(want, got))
             checks.expect(close, f'caption of {name} at {got}, at 96 dpi {want}')
         foot = [image.pixel(x, image.height - 1) for x in range(px(16), px(353))]
-        checks.expect(BACKGROUND not in foot and BUTTON_FACE in foot, 'the credit line reaches the window foot')
+        checks.expect(BACKGROUND not in foot and desktop.button_face in foot, 'the credit line reaches the window foot')
 
         # A click at the scaled middle of cell 1 marks that cell: its edge, whole, in its stripe.
+        # Marked once the edge's outer line lies along the cell's top, where no number reaches.
         program.click(px(16 + 28), px(112 + 28))
         marked = program.shot(os.path.join(out_dir, f'marked-{tag}.png'),
-                              until=lambda shot: shot.pixel(px(44), px(166)) == SILVER)
-        check_edge(checks, 'marked cell 1, across its foot', [marked.pixel(x, inner(166)) for x in range(px(12), px(77))], SILVER, ratio)
-        check_edge(checks, 'marked cell 1, downwards', [marked.pixel(inner(18), y) for y in range(px(108), px(173))], SILVER, ratio)
+                              until=lambda shot: shot.pixel(px(44), px(112)) == desktop.edge_top_left[0])
+        check_edge(checks, 'marked cell 1, across its foot', [marked.pixel(x, inner(166)) for x in range(px(12), px(77))],
+                   SILVER, ratio, desktop)
+        check_edge(checks, 'marked cell 1, downwards', [marked.pixel(inner(18), y) for y in range(px(108), px(173))],
+                   SILVER, ratio, desktop)
         check_colours_across(checks, 'cell 2 stays unmarked', [marked.pixel(inner(17), y) for y in range(px(172), px(237))],
                              [STRIPES[0], WHITE, STRIPES[0]])
 

@@ -6,7 +6,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
-from screen_image import Image, runs  # noqa: E402
+from screen_image import Image, runs, runs_around  # noqa: E402
 
 
 def env(**extra):

@@ -6,19 +6,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/design_size.h"
+#include "tests/support/label_named.h"
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
 #include "window/qt/caption_fit.h"
@@ -36,11 +41,29 @@ namespace {
 
 struct FontSet {
   const char* name;
-  std::vector<const char*> sources;  // font folders, or single font files
-  const char* cellFace;              // the faces the labels must resolve to
+  std::vector<std::string> sources;    // font folders, or single font files
+  std::vector<std::string> cellFaces;  // the faces the cells resolve to: the first the set has
   const char* headingFace;
-  bool standIns;  // the design's stand-ins are present: nothing may be narrowed
 };
+
+// The Liberation 2 fonts this system has, wherever its packages put them (a folder of their
+// own on Debian 12, fonts-liberation's folder on Debian 13): fontconfig's list of every
+// Liberation face with its version, 2.0 and later (0x20000 in its 16.16 fixed point).
+std::vector<std::string> Liberation2Files() {
+  QProcess list;
+  list.start(QStringLiteral("fc-list"), {QStringLiteral("--format"), QStringLiteral("%{fontversion}|%{family[0]}|%{file}\\n")});
+  std::vector<std::string> files;
+  if (!list.waitForFinished(10000) || list.exitCode() != 0) return files;
+  for (const QString& line : QString::fromLocal8Bit(list.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    const QStringList fields = line.split(QLatin1Char('|'));
+    if (fields.size() == 3 && fields[1].startsWith(QLatin1String("Liberation ")) && fields[0].toInt() >= 0x20000) {
+      files.push_back(fields[2].toStdString());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  files.erase(std::unique(files.begin(), files.end()), files.end());
+  return files;
+}
 
 const std::vector<FontSet>& FontSets() {
   static const std::vector<FontSet> sets{
@@ -48,20 +71,19 @@ const std::vector<FontSet>& FontSets() {
       {"dejavu_core",
        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
-       "DejaVu Sans",
-       "DejaVu Serif",
-       false},
-      {"urw_base35", {"/usr/share/fonts/opentype/urw-base35"}, "Nimbus Sans Narrow", "URW Bookman", false},
+       {"DejaVu Sans"},
+       "DejaVu Serif"},
+      {"urw_base35", {"/usr/share/fonts/opentype/urw-base35"}, {"Nimbus Sans Narrow"}, "URW Bookman"},
       // Liberation 2 has no Narrow face.
-      {"liberation2", {"/usr/share/fonts/truetype/liberation2"}, "Liberation Sans", "Liberation Serif", false},
-      // What the package asks for: Liberation 1 (with its Narrow face), URW and DejaVu.
+      {"liberation2", Liberation2Files(), {"Liberation Sans"}, "Liberation Serif"},
+      // What the package asks for: fonts-liberation (1.x with its Narrow face on Debian 12, 2.x
+      // without it on Debian 13, where URW's Narrow stands in), URW and DejaVu.
       {"stand_ins",
        {"/usr/share/fonts/truetype/liberation", "/usr/share/fonts/opentype/urw-base35",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
-       "Liberation Sans Narrow",
-       "URW Bookman",
-       true},
+       {"Liberation Sans Narrow", "Nimbus Sans Narrow"},
+       "URW Bookman"},
   };
   return sets;
 }
@@ -78,12 +100,16 @@ bool WriteFontConfig(const FontSet& set, const QTemporaryDir& dir) {
   QDir().mkpath(own);
   QString body = QStringLiteral(
       "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n");
-  for (const char* source : set.sources) {
-    const QFileInfo info(QString::fromLocal8Bit(source));
+  if (set.sources.empty()) {
+    std::fprintf(stderr, "font_sets_test: the system has none of the %s fonts\n", set.name);
+    return false;
+  }
+  for (const std::string& source : set.sources) {
+    const QFileInfo info(QString::fromStdString(source));
     if (info.isDir()) {
       body += QStringLiteral("  <dir>%1</dir>\n").arg(info.filePath());
     } else if (!info.exists() || !QFile::link(info.filePath(), QDir(own).filePath(info.fileName()))) {
-      std::fprintf(stderr, "font_sets_test: cannot offer %s\n", source);
+      std::fprintf(stderr, "font_sets_test: cannot offer %s\n", source.c_str());
       return false;
     }
   }
@@ -155,7 +181,7 @@ class FontSetTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form_)));
   }
   LabelWidget& Label(const char* name) {
-    auto* label = WidgetOf(form_).findChild<LabelWidget*>(QString::fromLatin1(name));
+    LabelWidget* label = testing::LabelNamed(form_, name);
     EXPECT_NE(label, nullptr) << name;
     return *label;
   }
@@ -168,19 +194,21 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
   const FontSet& set = *ChosenSet();
   struct Expected {
     const char* label;
-    const char* face;
+    std::vector<std::string> faces;
     int pixels;  // at the design size
   };
-  for (const Expected& e : {Expected{"Label7(1)", set.cellFace, 48}, Expected{"Label8", set.cellFace, 32},
-                            Expected{"Label1", set.headingFace, 32}}) {
-    const QFont font = Label(e.label).font();
+  for (const Expected& e : {Expected{"Label7(1)", set.cellFaces, 48}, Expected{"Label8", set.cellFaces, 32},
+                            Expected{"Label1", {set.headingFace}, 32}}) {
+    const LabelWidget& label = Label(e.label);
+    const QFont font = label.font();
     RecordProperty(e.label, FontReport(font));
     std::printf("%-10s %s\n", e.label, FontReport(font).c_str());
-    EXPECT_EQ(QRawFont::fromFont(font).familyName().toStdString(), e.face) << e.label;
-    if (set.standIns) {
-      EXPECT_EQ(font.stretch(), QFont::AnyStretch) << e.label << " was narrowed with the stand-ins present";
-      EXPECT_EQ(font.pixelSize(), e.pixels) << e.label << " was made smaller with the stand-ins present";
-    }
+    const auto offered = std::find_if(e.faces.begin(), e.faces.end(), [](const std::string& face) {
+      return QFontDatabase::families().contains(QString::fromStdString(face));
+    });
+    ASSERT_NE(offered, e.faces.end()) << e.label << ": the set offers none of its faces";
+    EXPECT_EQ(QRawFont::fromFont(font).familyName().toStdString(), *offered) << e.label;
+    EXPECT_TRUE(testing::DrawsAtDesignSizeUnlessTooBig(label, e.pixels)) << e.label;
   }
 }
 

@@ -42,64 +42,13 @@ logged() {
   fi
 }
 
-# A root copy is removed only with nothing mounted inside it (the mounts are private to
-# enter_root.sh, so none should be), never following a mount into the host.
-remove_root() {
-  [[ -e $1 ]] || return 0
-  if grep -qF " $(realpath "$1")/" /proc/self/mountinfo; then
-    echo "install test: something is still mounted under $1; left in place" >&2
-    return 1
-  fi
-  rm -rf --one-file-system "$1"
-}
-
 # --- The pristine root, from this machine's sources ---------------------------------------
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-originals=()
-if [[ -f /etc/apt/sources.list ]] && grep -q '^[[:space:]]*deb' /etc/apt/sources.list; then
-  originals+=(/etc/apt/sources.list)
-fi
-for f in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [[ -f $f ]] && originals+=("$f")
-done
-((${#originals[@]})) || fail "no apt sources on this machine"
-# The same files for RELEASE: this machine's suites (bookworm, bookworm-updates,
-# bookworm-security) become that release's. Debian's keyring holds the next release's keys too.
-sources=()
-mkdir -p "$work/sources"
-for f in "${originals[@]}"; do
-  copy=$work/sources/$(basename "$f")
-  sed -E "/^[[:space:]]*(Suites:|deb(-src)?[[:space:]])/ s/\b$codename\b/$release/g" "$f" >"$copy"
-  sources+=("$copy")
-done
-# The few settings of this machine's apt that decide whether the archive can be reached at all.
-aptopts=()
-for option in Acquire::http::Proxy Acquire::https::Proxy Acquire::Check-Valid-Until; do
-  value=
-  eval "$(apt-config shell value "$option")"
-  [[ -n $value ]] && aptopts+=("--aptopt=$option \"$value\"")
-done
-key=$({
-  echo "$release minbase lists-kept"
-  mmdebstrap --version
-  printf '%s\n' "${aptopts[@]}"
-  cat "${sources[@]}"
-} | sha256sum | cut -c1-16)
-pristine=$cache/root-$release-$key.tar
+# shellcheck source=clean_root.sh
+source "$here/clean_root.sh"
+pristine=$(clean_root_tarball "$release" "$cache" "$work" "$log") || fail "no clean root"
 # Each release keeps its downloads apart: apt locks its archive folder while it installs.
 archives=$cache/archives-$release
 mkdir -p "$archives/partial"
-
-if [[ -f $pristine ]]; then
-  echo "clean root: $release, cached ($(basename "$pristine"))"
-else
-  started=$(seconds)
-  find "$cache" -maxdepth 1 -name "root-$release-*.tar*" -delete
-  logged env TMPDIR="$work" mmdebstrap --quiet --variant=minbase --skip=cleanup/apt/lists \
-    --format=tar "${aptopts[@]}" "$release" "$pristine.part" "${sources[@]}"
-  mv "$pristine.part" "$pristine"
-  echo "clean root: $release, made from ${originals[*]} in $(elapsed "$started")"
-fi
 
 # --- One try: a fresh copy, the package installed, the program run, the package purged ------
 xvfb_start

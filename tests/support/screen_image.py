@@ -48,3 +48,14 @@ def runs(pixels):
         else:
             out.append([p, 1])
     return [tuple(r) for r in out]
+
+
+def runs_around(pixels, inside):
+    """runs(pixels), with all between the first and the last run of `inside` counted as one run
+    of it: the lines of an edge around a fill, wherever a caption stands on that fill."""
+    got = runs(pixels)
+    fill = [i for i, (colour, _) in enumerate(got) if colour == inside]
+    if not fill:
+        return got
+    first, last = fill[0], fill[-1]
+    return got[:first] + [(inside, sum(n for _, n in got[first:last + 1]))] + got[last + 1:]

@@ -1,6 +1,7 @@
 // What a deal leaves on the window, at start-up and on RESET.
 #include <set>
 
+#include "tests/support/label_named.h"
 #include "tests/window/form_fixture.h"
 
 namespace quorvel::testing {
@@ -69,7 +70,7 @@ TEST_F(FormTest, DealLeavesEverythingElseAlone) {
   ClickCells({11, 12, 14});
   WidgetOf(form().Command1()).click();
   for (const Fixed& f : fixed) {
-    auto* label = WidgetOf(form()).findChild<LabelWidget*>(QString::fromLatin1(f.name));
+    LabelWidget* label = LabelNamed(form(), f.name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Caption(), f.caption) << f.name;
     EXPECT_EQ(label->BackColor(), f.back) << f.name;

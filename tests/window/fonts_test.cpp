@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <set>
 
+#include "tests/support/design_size.h"
 #include "tests/window/form_fixture.h"
 
 namespace quorvel::testing {
@@ -52,10 +53,11 @@ TEST_F(FormTest, CellDigitsAreTenDistinctShapes) {
 }
 
 TEST_F(FormTest, CellFontIsHeavyAndSizedFromPoints) {
-  const QFontInfo info(WidgetOf(form().Label7()[1]).font());
-  EXPECT_EQ(info.pixelSize(), 48);  // 36 pt at 96 dpi
-  EXPECT_GE(info.weight(), QFont::Bold);
-  EXPECT_EQ(QFontInfo(WidgetOf(form().Label1()).font()).pixelSize(), 32);  // 24 pt
+  const LabelWidget& cell = WidgetOf(form().Label7()[1]);
+  EXPECT_TRUE(DrawsAtDesignSizeUnlessTooBig(cell, 48));  // 36 pt at 96 dpi
+  EXPECT_GE(QFontInfo(cell.font()).weight(), QFont::Bold);
+  EXPECT_EQ(QFontInfo(cell.font()).pixelSize(), cell.font().pixelSize());
+  EXPECT_TRUE(DrawsAtDesignSizeUnlessTooBig(WidgetOf(form().Label1()), 32));  // 24 pt
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPalette>
 #include <QRect>
+#include <cstdint>
+#include <set>
 #include <vector>
 
 #include "tests/window/form_fixture.h"
@@ -11,7 +13,6 @@ namespace quorvel::testing {
 namespace {
 
 constexpr Rgb kBackground{224, 224, 224};
-constexpr Rgb kButtonFace{239, 239, 239};
 constexpr Rgb kLavender{192, 192, 255};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kSilver{192, 192, 192};
@@ -20,11 +21,19 @@ constexpr Rgb kStripeI{255, 255, 128};
 constexpr Rgb kStripeN{128, 255, 128};
 constexpr Rgb kStripeG{192, 255, 255};
 constexpr Rgb kStripeO{128, 128, 255};
-// Fusion's palette roles for the four edge colours.
-constexpr Rgb kShadow{159, 159, 159};      // Dark
-constexpr Rgb kDarkShadow{118, 118, 118};  // Shadow
-constexpr Rgb kHighlight{255, 255, 255};   // Light
-constexpr Rgb kLight{202, 202, 202};       // Midlight
+
+// The desktop's colours are the running style's palette roles, whichever style and version.
+Rgb Role(QPalette::ColorRole role) {
+  const QColor c = QApplication::palette().color(QPalette::Active, role);
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+Rgb ButtonFace() { return Role(QPalette::Button); }
+// The four edge colours.
+Rgb Shadow() { return Role(QPalette::Dark); }
+Rgb DarkShadow() { return Role(QPalette::Shadow); }
+Rgb Highlight() { return Role(QPalette::Light); }
+Rgb Light() { return Role(QPalette::Midlight); }
 
 struct PixelCase {
   const char* what;
@@ -33,50 +42,56 @@ struct PixelCase {
 };
 
 // Points the captions cannot reach, chosen at the edges of each rectangle.
-const std::vector<PixelCase> kFreshCardPixels = {
-    {"window background, top-left corner", {0, 0}, kBackground},
-    {"heading, top-left pixel", {8, 8}, kLavender},
-    {"left of the heading", {7, 20}, kBackground},
-    {"heading, bottom-right pixel", {264, 48}, kLavender},
-    {"gap between heading and RESET", {268, 20}, kBackground},
-    {"below the heading", {20, 50}, kBackground},
-    {"background strip right of RESET", {369, 20}, kBackground},
-    {"background strip right of stripe O", {373, 300}, kBackground},
-    {"stripe B, bottom-left", {8, 432}, kStripeB},
-    {"stripe B's last own column", {79, 432}, kStripeB},
-    {"stripe I covers its overlap with B", {80, 432}, kStripeI},
-    {"stripe N covers its overlap with I", {152, 432}, kStripeN},
-    {"stripe G covers its overlap with N", {224, 432}, kStripeG},
-    {"stripe O covers its overlap with G", {296, 432}, kStripeO},
-    {"stripe O, bottom-right", {368, 432}, kStripeO},
-    {"below the stripes", {100, 433}, kBackground},
-    {"stripe B beside cell 1", {15, 150}, kStripeB},
-    {"cell 1, top-left", {16, 112}, kWhite},
-    {"cell 1, bottom-left", {16, 168}, kWhite},
-    {"cell 25, bottom-right", {360, 424}, kWhite},
-    {"stripe O below cell 25", {360, 425}, kStripeO},
-    {"stripe N between cells 12 and the free square", {188, 238}, kStripeN},
-    {"free square inside its edge", {163, 293}, kSilver},
-    {"free square edge, top outer", {185, 240}, kShadow},
-    {"free square edge, top inner", {185, 241}, kDarkShadow},
-    {"free square edge, left outer", {160, 270}, kShadow},
-    {"free square edge, left inner", {161, 270}, kDarkShadow},
-    {"free square edge, bottom outer", {185, 296}, kHighlight},
-    {"free square edge, bottom inner", {185, 295}, kLight},
-    {"free square edge, right outer", {216, 270}, kHighlight},
-    {"free square edge, right inner", {215, 270}, kLight},
-    {"hidden element's place: heading", {250, 45}, kLavender},
-    {"hidden element's place: background", {250, 52}, kBackground},
-    {"hidden element's place: stripe G", {250, 56}, kStripeG},
-    {"credit line, left end", {16, 453}, kButtonFace},
-    {"credit line, right end", {352, 453}, kButtonFace},
-    {"right of the credit line", {353, 450}, kBackground},
-};
+std::vector<PixelCase> FreshCardPixels() {
+  return {
+      {"window background, top-left corner", {0, 0}, kBackground},
+      {"heading, top-left pixel", {8, 8}, kLavender},
+      {"left of the heading", {7, 20}, kBackground},
+      {"heading, bottom-right pixel", {264, 48}, kLavender},
+      {"gap between heading and RESET", {268, 20}, kBackground},
+      {"below the heading", {20, 50}, kBackground},
+      {"background strip right of RESET", {369, 20}, kBackground},
+      {"background strip right of stripe O", {373, 300}, kBackground},
+      {"stripe B, bottom-left", {8, 432}, kStripeB},
+      {"stripe B's last own column", {79, 432}, kStripeB},
+      {"stripe I covers its overlap with B", {80, 432}, kStripeI},
+      {"stripe N covers its overlap with I", {152, 432}, kStripeN},
+      {"stripe G covers its overlap with N", {224, 432}, kStripeG},
+      {"stripe O covers its overlap with G", {296, 432}, kStripeO},
+      {"stripe O, bottom-right", {368, 432}, kStripeO},
+      {"below the stripes", {100, 433}, kBackground},
+      {"stripe B beside cell 1", {15, 150}, kStripeB},
+      {"cell 1, top-left", {16, 112}, kWhite},
+      {"cell 1, bottom-left", {16, 168}, kWhite},
+      {"cell 25, bottom-right", {360, 424}, kWhite},
+      {"stripe O below cell 25", {360, 425}, kStripeO},
+      {"stripe N between cells 12 and the free square", {188, 238}, kStripeN},
+      {"free square inside its edge", {163, 293}, kSilver},
+      {"free square edge, top outer", {185, 240}, Shadow()},
+      {"free square edge, top inner", {185, 241}, DarkShadow()},
+      {"free square edge, left outer", {160, 270}, Shadow()},
+      {"free square edge, left inner", {161, 270}, DarkShadow()},
+      {"free square edge, bottom outer", {185, 296}, Highlight()},
+      {"free square edge, bottom inner", {185, 295}, Light()},
+      {"free square edge, right outer", {216, 270}, Highlight()},
+      {"free square edge, right inner", {215, 270}, Light()},
+      {"hidden element's place: heading", {250, 45}, kLavender},
+      {"hidden element's place: background", {250, 52}, kBackground},
+      {"hidden element's place: stripe G", {250, 56}, kStripeG},
+      {"credit line, left end", {16, 453}, ButtonFace()},
+      {"credit line, right end", {352, 453}, ButtonFace()},
+      {"right of the credit line", {353, 450}, kBackground},
+  };
+}
 
 TEST_F(FormTest, FreshCardPixels) {
+  // The edge's lines can be told apart only where the style gives them four colours of their own.
+  std::set<int> edge;
+  for (Rgb c : {Shadow(), DarkShadow(), Highlight(), Light(), kSilver}) edge.insert(c.red << 16 | c.green << 8 | c.blue);
+  ASSERT_EQ(edge.size(), 5u) << "the style's edge colours coincide with each other or with silver";
   const QImage image = Grab();
   ASSERT_EQ(image.size(), QSize(374, 454));
-  for (const PixelCase& c : kFreshCardPixels) {
+  for (const PixelCase& c : FreshCardPixels()) {
     EXPECT_EQ(PixelAt(image, c.point), c.colour) << c.what << " at " << c.point.x() << ","
                                                  << c.point.y();
   }
@@ -113,14 +128,14 @@ TEST_F(FormTest, MarkedCellKeepsItsSquareAndDrawsItsEdgeInside) {
   const QImage image = Grab();
   const std::vector<PixelCase> cases = {
       {"stripe left of cell 1", {15, 140}, kStripeB},
-      {"edge, top outer", {40, 112}, kShadow},
-      {"edge, top inner", {40, 113}, kDarkShadow},
-      {"edge, left outer", {16, 160}, kShadow},
-      {"edge, left inner", {17, 160}, kDarkShadow},
-      {"edge, bottom outer", {40, 168}, kHighlight},
-      {"edge, bottom inner", {40, 167}, kLight},
-      {"edge, right outer", {72, 160}, kHighlight},
-      {"edge, right inner", {71, 160}, kLight},
+      {"edge, top outer", {40, 112}, Shadow()},
+      {"edge, top inner", {40, 113}, DarkShadow()},
+      {"edge, left outer", {16, 160}, Shadow()},
+      {"edge, left inner", {17, 160}, DarkShadow()},
+      {"edge, bottom outer", {40, 168}, Highlight()},
+      {"edge, bottom inner", {40, 167}, Light()},
+      {"edge, right outer", {72, 160}, Highlight()},
+      {"edge, right inner", {71, 160}, Light()},
       {"inside the edge", {19, 165}, kSilver},
       {"stripe below cell 1", {40, 169}, kStripeB},
   };
@@ -139,7 +154,7 @@ TEST_F(FormTest, LayoutStaysPutWhenTheWindowGrows) {
   EXPECT_EQ(PixelAt(image, {600, 300}), kBackground);
   EXPECT_EQ(PixelAt(image, {100, 480}), kBackground);
   // The credit line's bottom strip, cut off at the design size, shows in a taller window.
-  EXPECT_EQ(PixelAt(image, {100, 456}), kButtonFace);
+  EXPECT_EQ(PixelAt(image, {100, 456}), ButtonFace());
   EXPECT_EQ(PixelAt(image, {100, 457}), kBackground);
 }
 

@@ -8,7 +8,7 @@ import os
 import sys
 
 from wine_window import (BACKGROUND, DARK_SHADOW, HIGHLIGHT, LAVENDER, LIGHT, SHADOW, SILVER, STRIPES,
-                         WHITE, Checks, Program, cell_centre, runs)
+                         WHITE, Checks, Program, cell_centre, runs, runs_around)
 
 EDGE = [SHADOW, DARK_SHADOW, SILVER, LIGHT, HIGHLIGHT]
 
@@ -31,7 +31,8 @@ def main():
                       f'{what}: run lengths {[n for _, n in got]}, want {want} (±{tolerance})')
 
     def edge(what, line, inside):
-        got = runs(line)
+        """The lines each side around the fill, whatever caption stands on it."""
+        got = runs_around(line, inside)
         if not checks.expect([c for c, _ in got][1:-1] == [SHADOW, DARK_SHADOW, inside, LIGHT, HIGHLIGHT],
                              f'{what}: {got}'):
             return
@@ -49,7 +50,9 @@ def main():
         got = colours('across the stripes below the cells', image.row(mid(430)), stripes)
         widths('stripes', got[1:-1], [72 * ratio] * 4 + [73 * ratio])
         cells = [BACKGROUND] + [c for s in STRIPES for c in (s, WHITE, s)] + [BACKGROUND]
-        got = colours('across the foot of cell row 1', image.row(mid(167)), cells)
+        # The cells' last device row (rectangles end at their twips rounded down), where no
+        # number reaches.
+        got = colours('across the foot of cell row 1', image.row(math.floor(169 * ratio) - 1), cells)
         widths('cells of row 1', got[2::3], [57 * ratio] * 5)
         for column, stripe in enumerate(STRIPES):
             if column == 2:
@@ -61,11 +64,13 @@ def main():
         edge('across the free square', image.row(mid(293), px(156), px(222)), SILVER)
 
         program.click(px(cell_centre(1)[0]), px(cell_centre(1)[1]))
+        # Marked once the outer line of its edge runs down the cell's first column, where no
+        # number reaches.
         marked = program.shot(os.path.join(out_dir, f'marked-{dpi}dpi.png'),
-                              until=lambda i: i.pixel(mid(19), mid(165)) == SILVER)
+                              until=lambda i: i.pixel(px(16), mid(140)) == SHADOW)
         edge('marked cell 1, across its foot', marked.row(mid(166), px(12), px(78)), SILVER)
         edge('marked cell 1, downwards', marked.column(mid(18), px(108), px(174)), SILVER)
-        checks.expect(marked.pixel(mid(19), mid(229)) == WHITE, 'cell 2 stays unmarked')
+        checks.expect(marked.pixel(px(16), mid(204)) == WHITE, 'cell 2 stays unmarked')
     return checks.done()
 
 

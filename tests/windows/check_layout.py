@@ -2,12 +2,12 @@
 rectangles as runs of colour, the sunken edges of the free square and of a marked cell, the
 clicks that must change nothing, and a resized window that keeps every control in place.
 
-usage: wine_session.sh run PREFIX -- check_layout.py QUORVEL_EXE OUT_DIR"""
+usage: wine_session.sh run PREFIX -- check_layout.py QUORVEL_EXE RESIZE_WINDOW_EXE OUT_DIR"""
 import os
 import sys
 
 from wine_window import (BACKGROUND, BUTTON_FACE, DARK_SHADOW, HIGHLIGHT, LAVENDER, LIGHT, SHADOW,
-                         SILVER, STRIPES, WHITE, Checks, Program, cell_centre, runs)
+                         SILVER, STRIPES, WHITE, Checks, Program, cell_centre, runs, runs_around)
 
 B, I, N, G, O = STRIPES
 EDGE = [SHADOW, DARK_SHADOW, SILVER, LIGHT, HIGHLIGHT]
@@ -32,8 +32,10 @@ FRESH_PIXELS = [
 ]
 
 
-def expect_runs(checks, what, pixels, want):
-    got = runs(pixels)
+def expect_runs(checks, what, pixels, want, around=None):
+    """The runs along a line are exactly `want`; with `around`, all between the first and last
+    pixel of that fill counts as fill, as a caption may stand on it."""
+    got = runs(pixels) if around is None else runs_around(pixels, around)
     checks.expect(got == want, f'{what}:\n  got  {got}\n  want {want}')
 
 
@@ -73,13 +75,17 @@ def check_fresh(checks, image):
     checks.expect(sum(1 for p in digits if sum(p) < 240) > 20, 'cell 1 shows its number')
 
 
+# Cell 1's first column, which only its edge reaches: the outer line once it is marked.
+MARK_PIXEL = (16, 140)
+
+
 def check_marked(checks, image):
     # Cell 1 marked: the same 57 x 57 square, its sunken edge inside, silver within.
     expect_runs(checks, 'marked cell 1, across its foot', image.row(166, 12, 78),
-                [(B, 4), (SHADOW, 1), (DARK_SHADOW, 1), (SILVER, 53), (LIGHT, 1), (HIGHLIGHT, 1), (B, 5)])
+                [(B, 4), (SHADOW, 1), (DARK_SHADOW, 1), (SILVER, 53), (LIGHT, 1), (HIGHLIGHT, 1), (B, 5)], SILVER)
     expect_runs(checks, 'marked cell 1, downwards', image.column(18, 108, 174),
-                [(B, 4), (SHADOW, 1), (DARK_SHADOW, 1), (SILVER, 53), (LIGHT, 1), (HIGHLIGHT, 1), (B, 5)])
-    checks.expect(image.pixel(19, 229) == WHITE, 'cell 2 stays unmarked')
+                [(B, 4), (SHADOW, 1), (DARK_SHADOW, 1), (SILVER, 53), (LIGHT, 1), (HIGHLIGHT, 1), (B, 5)], SILVER)
+    checks.expect(image.pixel(16, 204) == WHITE, 'cell 2 stays unmarked')
 
 
 # Clicks that have no handler: heading, a stripe's letter band, a stripe between cells, the
@@ -91,7 +97,7 @@ DEAD_CLICKS = [('heading', (100, 30)), ('stripe B letter band', (44, 80)), ('str
 
 
 def main():
-    exe, out_dir = sys.argv[1], sys.argv[2]
+    exe, resizer, out_dir = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(out_dir, exist_ok=True)
     checks = Checks('windows layout')
     with Program(exe) as program:
@@ -109,11 +115,11 @@ def main():
                       "background and element 13's place change nothing")
 
         program.click(*cell_centre(1))
-        marked = program.shot(os.path.join(out_dir, 'marked.png'), until=lambda i: i.pixel(19, 165) == SILVER)
+        marked = program.shot(os.path.join(out_dir, 'marked.png'), until=lambda i: i.pixel(*MARK_PIXEL) == SHADOW)
         check_marked(checks, marked)
 
         # Larger: every control where it was, background beyond, the credit line's cut-off foot shown.
-        program.resize(700, 600)
+        program.resize(resizer, 700, 600)
         grown = program.shot(os.path.join(out_dir, 'grown.png'), until=lambda i: (i.width, i.height) == (700, 600))
         checks.expect(grown.crop(374, 454).rgb == marked.rgb, 'a larger window shows the same 374 x 454 at its top left')
         checks.pixels(grown, [('background right of the layout', (600, 300), BACKGROUND),
@@ -121,11 +127,11 @@ def main():
                               ("credit line's last row", (100, 456), BUTTON_FACE),
                               ('below the credit line', (100, 457), BACKGROUND)], 'grown: ')
         # Smaller: what still shows is unchanged.
-        program.resize(300, 200)
+        program.resize(resizer, 300, 200)
         shrunk = program.shot(os.path.join(out_dir, 'shrunk.png'), until=lambda i: (i.width, i.height) == (300, 200))
         checks.expect(shrunk.rgb == marked.crop(300, 200).rgb, 'a smaller window shows the top left of the same layout')
         program.click(*cell_centre(1))
-        program.shot(until=lambda i: i.pixel(19, 165) == WHITE)  # cell 1 still answers where it was
+        program.shot(until=lambda i: i.pixel(*MARK_PIXEL) == WHITE)  # cell 1 still answers where it was
     return checks.done()
 
 

@@ -9,7 +9,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
-from screen_image import Image, runs  # noqa: E402
+from screen_image import Image, runs, runs_around  # noqa: E402
 
 TITLE = 'Quorvel ver1.0'
 BACKGROUND = (224, 224, 224)
@@ -110,8 +110,13 @@ class Program:
         self.point(*at)
         xdotool('key', name)
 
-    def resize(self, width, height):
-        xdotool('windowsize', self.window, width, height)
+    def resize(self, resizer, width, height):
+        """A client area of width x height, given through Win32 by resizer (resize_window.exe),
+        as a window manager's resize reaches a Windows program. Not through X: Wine 10 passes
+        no X-side resize of a window without a window manager on to its Win32 window, which
+        keeps its size while the X window's new area stays black, the least Win32 window's
+        too; Wine 8 does. The Win32 way is the same on both."""
+        subprocess.run(['wine', resizer, str(width), str(height)], check=True, capture_output=True)
 
     def close(self):
         if self.process.poll() is None:

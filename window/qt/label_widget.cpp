@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <utility>
 
 #include "window/handler_errors.h"
@@ -67,6 +66,33 @@ void LabelWidget::Click() {
   if (onClick_) InvokeHandler(onClick_);
 }
 
+void LabelWidget::DrawSunkenEdge(QPainter& painter) const {
+  // Drawn in device pixels, each line one wide, the outer ones on the outermost pixels that
+  // the fill covers (its width rounded, as the fill's own is), whatever the ratio.
+  const qreal ratio = devicePixelRatioF();
+  const int w = qRound(width() * ratio);
+  const int h = qRound(height() * ratio);
+  if (w < 2 || h < 2) return;
+  painter.save();
+  painter.scale(1 / ratio, 1 / ratio);
+  // Along the top and left an outer line in the shadow colour and an inner one in the dark
+  // shadow; along the bottom and right the highlight outside and the light inside: the
+  // palette's dark, shadow, light and midlight roles. The lines meet at the corners as a
+  // Windows panel's do.
+  const QPalette& colours = palette();
+  painter.fillRect(0, 0, w - 1, 1, colours.color(QPalette::Dark));
+  painter.fillRect(0, 1, 1, h - 2, colours.color(QPalette::Dark));
+  painter.fillRect(0, h - 1, w, 1, colours.color(QPalette::Light));
+  painter.fillRect(w - 1, 0, 1, h - 1, colours.color(QPalette::Light));
+  if (w > 4 && h > 4) {
+    painter.fillRect(1, 1, w - 3, 1, colours.color(QPalette::Shadow));
+    painter.fillRect(1, 2, 1, h - 4, colours.color(QPalette::Shadow));
+    painter.fillRect(1, h - 2, w - 2, 1, colours.color(QPalette::Midlight));
+    painter.fillRect(w - 2, 1, 1, h - 3, colours.color(QPalette::Midlight));
+  }
+  painter.restore();
+}
+
 QRect LabelWidget::TextRect() const {
   const int inset = border_ == 1 ? kEdgeWidth : 0;
   return rect().adjusted(inset, inset, -inset, -inset);
@@ -75,11 +101,7 @@ QRect LabelWidget::TextRect() const {
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(back_));
-  if (border_ == 1) {
-    // Shadow and dark shadow along the top and left, highlight and light along the
-    // bottom and right: the palette's dark, shadow, light and midlight roles.
-    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
-  }
+  if (border_ == 1) DrawSunkenEdge(painter);
   const QRect textRect = TextRect();
   painter.setClipRect(textRect);
   painter.setPen(ToQColor(fore_));

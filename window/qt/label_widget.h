@@ -10,6 +10,10 @@
 #include "window/design_table.h"
 #include "window/label.h"
 
+QT_BEGIN_NAMESPACE
+class QPainter;
+QT_END_NAMESPACE
+
 namespace quorvel {
 
 // A Label on Qt: a widget that paints its opaque background, the sunken edge with the
@@ -48,6 +52,9 @@ class LabelWidget final : public QWidget, public Label {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The sunken edge, two lines wide, just inside the rectangle.
+  void DrawSunkenEdge(QPainter& painter) const;
+
   QString caption_;
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};

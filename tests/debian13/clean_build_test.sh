@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The project as a newcomer on another Debian release meets it: a clean root of that release
+# (minbase, from this machine's apt sources with the suites renamed: tests/install/clean_root.sh,
+# cached in CACHE_DIR), this source tree's HEAD cloned into it, tools/install-deps run there,
+# the build (make build), and the suite's fast part (ctest -L fast: the card, the window, its
+# fonts and resolutions, accessibility, packaging) run there. apt's downloaded packages are
+# kept in CACHE_DIR too, so that a second run downloads nothing; the root itself is made
+# afresh from the tarball each time and removed at the end.
+# Usage: clean_build_test.sh CODENAME SOURCE_DIR CACHE_DIR WORK_DIR. Exit 77: skipped (not root).
+set -euo pipefail
+codename=$1 source=$(realpath "$2") cache=$3 work=$4
+here=$(dirname "$(realpath "$0")")
+install_tests=$here/../install
+
+if ((EUID != 0)); then
+  echo "clean $codename build: skipped, it needs root (mmdebstrap, chroot, mounts)"
+  exit 77
+fi
+
+# shellcheck source=../install/clean_root.sh
+source "$install_tests/clean_root.sh"
+archives=$cache/archives-$codename
+root=$work/root
+mkdir -p "$archives/partial" "$work"
+log=$work/log
+: >"$log"
+trap 'remove_root "$root" || true' EXIT
+jobs=$(nproc)
+seconds() { date +%s; }
+# A step whose output goes to the log, shown (its end) only when it fails.
+step() {
+  local what=$1 started
+  shift
+  started=$(seconds)
+  if ! "$@" >>"$log" 2>&1; then
+    echo "clean $codename build: $what failed; the log's end ($log):"
+    tail -n 40 "$log"
+    exit 1
+  fi
+  echo "clean $codename build: $what in $(($(seconds) - started)) s"
+}
+
+# As root there, with an environment of its own: no display (the tests start their own X
+# servers), a runtime folder as a login gives one.
+in_root() {
+  "$install_tests/enter_root.sh" "$archives" "$root" -- /usr/bin/env -i \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR=/run/user/0 DEBIAN_FRONTEND=noninteractive bash -c "cd /src/quorvel && $1"
+}
+
+pristine=$(clean_root_tarball "$codename" "$cache" "$work" "$log") || exit 1
+remove_root "$root"
+mkdir -p "$root"
+tar -C "$root" -xf "$pristine"
+install -d -m 700 "$root/run/user/0"
+# The archive folder is this machine's (bind-mounted), so apt fetches as root; dpkg need not
+# sync each file of a root that is thrown away.
+cat >"$root/etc/apt/apt.conf.d/90clean-build-test" <<'CONF'
+APT::Sandbox::User "root";
+Dpkg::Options { "--force-unsafe-io"; };
+CONF
+# HEAD, as committed: whatever this tree's owner, root may read it.
+git -c safe.directory='*' clone --quiet --no-hardlinks "$source" "$root/src/quorvel"
+echo "clean $codename build: $(git -C "$root/src/quorvel" log -1 --format='%h %s' | cut -c1-72)"
+
+step "tools/install-deps" in_root tools/install-deps
+step "make build ($jobs jobs)" in_root "make build JOBS=$jobs"
+started=$(seconds)
+status=0
+in_root "ctest --test-dir build -L fast --output-on-failure --parallel $jobs" || status=$?
+echo "clean $codename build: the suite's fast part in $(($(seconds) - started)) s"
+exit "$status"
