@@ -3,8 +3,10 @@
 # its title, reads a row of the card in flat review and marks a cell from there, hears marks
 # made with the mouse and through the press action, a REACH and a BINGO, a new card after RESET,
 # and reads the new card's numbers in flat review. Each step waits for Orca's spoken line.
+# With --orca-after, Orca starts after the card is on the screen (turning the accessibility
+# status on then), and the game is heard the same.
 #
-# usage: orca_test.sh QUORVEL
+# usage: orca_test.sh QUORVEL [--orca-after]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/xvfb-session.sh"
@@ -12,9 +14,15 @@ source "$here/orca_session.sh"
 quorvel=$1
 
 xvfb_start
-orca_desktop_start
-speech_mark
-program_start "$quorvel"
+if [[ ${2:-} == --orca-after ]]; then
+  orca_desktop_start --later
+  program_start "$quorvel"
+  orca_start
+else
+  orca_desktop_start
+  speech_mark
+  program_start "$quorvel"
+fi
 
 step() { echo "orca test: $1"; }
 fail() { echo "orca test: FAIL: $*" >&2; exit 1; }

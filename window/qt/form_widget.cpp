@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "window/qt/atspi_bridge_front.h"
+#include "window/qt/atspi_late_start.h"
 #include "window/qt/form_accessible.h"
 #include "window/qt/label_font.h"
 #include "window/qt/label_accessible.h"
@@ -44,6 +45,7 @@ FormWidget::FormWidget(const FormDesign& design) : widget_(std::make_unique<QWid
   InstallLabelAccessibility();
   InstallFormAccessibility();
   StandInFrontOfAtspiBridge();
+  ServeLateScreenReaders();
   // What a screen reader hears of the window's changes; it also makes the window a frame to it.
   new ScreenReaderNews(widget_.get());
   widget_->setObjectName(ToQString(design.name));
