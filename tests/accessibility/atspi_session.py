@@ -40,9 +40,11 @@ def run_in_session(main):
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=home, QUORVEL_ATSPI_SESSION='1')
         for name in ('XDG_CONFIG_HOME', 'XDG_CACHE_HOME', 'XDG_DATA_HOME', 'AT_SPI_BUS_ADDRESS'):
             env.pop(name, None)
-        # A group of its own, so that whatever outlives a crash inside goes with it.
-        session = subprocess.Popen(['dbus-run-session', '--', sys.executable] + sys.argv,
-                                   env=env, start_new_session=True)
+        # A group of its own, so that whatever outlives a crash inside goes with it; ended with
+        # this process even if it is killed outright, and as a group when it is told to end.
+        session = subprocess.Popen(['setpriv', '--pdeathsig', 'TERM', '--', 'dbus-run-session', '--',
+                                    sys.executable] + sys.argv, env=env, start_new_session=True)
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
         try:
             return session.wait()
         finally:
