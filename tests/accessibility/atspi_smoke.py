@@ -1,64 +1,43 @@
 """What a screen reader on the desktop gets over AT-SPI: the window's tree, a cell pressed
 through its action, and the news of its checked state and of the heading's new caption.
-Runs in a D-Bus session of its own, with its own runtime directory (where the accessibility
-bus puts its socket), on the X server in DISPLAY.
+Runs in a private session (atspi_session.py) on the X server in DISPLAY. The news comes the way
+the running Qt tells it: its notification object showing anew (Qt 6.4), or an announcement
+(Qt 6.8 on); the texts told are the same.
 
 usage: tools/xvfb-session.sh run -- atspi_smoke.py QUORVEL [TREE_DUMP_FILE]"""
 import os
 import re
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 
-
-def wait_for(predicate, what, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise AssertionError(f'timed out waiting for {what}')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_session import AccessibilityBus, Program, run_in_session, wait_for  # noqa: E402
 
 
 def main():
-    if os.environ.get('QUORVEL_ATSPI_SESSION') != '1':
-        with tempfile.TemporaryDirectory() as runtime:
-            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QUORVEL_ATSPI_SESSION='1')
-            # A group of its own, so that whatever outlives a crash inside goes with it.
-            session = subprocess.Popen(['dbus-run-session', '--', sys.executable, __file__] + sys.argv[1:],
-                                       env=env, start_new_session=True)
-            try:
-                return session.wait()
-            finally:
-                try:
-                    os.killpg(session.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-    quorvel = sys.argv[1]
-    bus = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    quorvel, dump_path = sys.argv[1], (sys.argv[2] if len(sys.argv) > 2 else None)
+    bus = AccessibilityBus()
     try:
-        wait_for(lambda: subprocess.run(
-            ['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
-             'org.a11y.Bus.GetAddress'], capture_output=True).returncode == 0, 'the accessibility bus')
-        env = {k: v for k, v in os.environ.items() if not k.startswith('QT_')}
-        program = subprocess.Popen([quorvel], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        import pyatspi  # after the bus is up: importing connects to it
+        # Listening before the program starts: it reads the listeners as it joins the bus.
+        # Each event as (type, the source's name or, for an announcement, its text, detail1).
+        heard = []
+        pyatspi.Registry.registerEventListener(
+            lambda e: heard.append((e.type, e.any_data if e.type == 'object:announcement' else e.source.name,
+                                    e.detail1)),
+            'object:state-changed:checked', 'object:property-change:accessible-name',
+            'object:state-changed:showing', 'object:announcement')
+        program = Program(quorvel, bus)
         try:
-            return check(program, sys.argv[2] if len(sys.argv) > 2 else None)
+            return check(program, heard, dump_path)
         finally:
-            program.terminate()
-            program.wait()
+            program.end()
     finally:
-        bus.terminate()
-        bus.wait()
+        bus.end()
 
 
-def check(program, dump_path):
-    import pyatspi  # after the bus is up: importing connects to it
+def check(program, heard, dump_path):
+    import pyatspi
     from gi.repository import GLib
 
     def application():
@@ -115,12 +94,12 @@ def check(program, dump_path):
            'a control that is no cell is checkable')
     heading = next(n for n in nodes if n.name == 'BINGO CARD')
 
-    # Column N's three cells off the centre make a reach; listen while pressing them.
-    heard = []
-    pyatspi.Registry.registerEventListener(
-        lambda e: heard.append((e.type, e.source.name, e.detail1)),
-        'object:state-changed:checked', 'object:property-change:accessible-name',
-        'object:state-changed:showing')
+    # The news of a window comes as an announcement from Qt 6.8 on, before that as its
+    # notification object showing anew under its new name.
+    version = tuple(int(part) for part in app.toolkitVersion.split('.')[:2])
+    news_event = 'object:announcement' if version >= (6, 8) else 'object:state-changed:showing'
+
+    # Column N's three cells off the centre make a reach.
     column_n = [n for n in cells if n.name.startswith('N ')]
 
     def press_all():
@@ -131,13 +110,13 @@ def check(program, dump_path):
     deadline = time.monotonic() + 10
 
     def stop_when_told():
-        told = any(name.endswith('REACH!') for t, name, _ in heard if t.endswith('showing'))
+        told = any(name.endswith('REACH!') for t, name, _ in heard if t == news_event)
         if told or time.monotonic() > deadline:
             pyatspi.Registry.stop()
             return False
         return True
 
-    GLib.timeout_add(500, press_all)  # time for the program to learn of the listener
+    GLib.idle_add(press_all)
     GLib.timeout_add(50, stop_when_told)
     pyatspi.Registry.start()
 
@@ -148,12 +127,13 @@ def check(program, dump_path):
     expect(heading.name == 'REACH!', f'heading reads "{heading.name}"')
     expect(any(t == 'object:property-change:accessible-name' and name == 'REACH!' for t, name, _ in heard),
            f'no news of the heading\'s new caption in {heard}')
-    expect(('object:state-changed:showing', f'{column_n[2].name} checked. REACH!', 1) in heard,
-           f'the news did not show "{column_n[2].name} checked. REACH!" in {heard}')
+    expect(f'{column_n[2].name} checked. REACH!' in [name for t, name, _ in heard if t == news_event],
+           f'the news ({news_event}, as Qt {app.toolkitVersion} tells it) did not tell '
+           f'"{column_n[2].name} checked. REACH!" in {heard}')
 
     print(f'atspi: {len(checks) - len(failures)} passed, {len(failures)} failed')
     return 1 if failures else 0
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(run_in_session(main))

@@ -2,6 +2,8 @@
 # tools/xvfb-session.sh, then:
 #   orca_desktop_start          a scratch HOME, a D-Bus session, the accessibility bus, speech
 #                               through espeak-ng into a null sound device, openbox and Orca
+#   orca_desktop_start --later  the same without Orca, for a program to start before it
+#   orca_start                  start Orca on that desktop and wait until it speaks
 #   speech_mark                 remember how much Orca has said so far
 #   hear REGEX [SECONDS]        wait (10 s) until Orca says, after the mark, a line matching REGEX;
 #                               print that line
@@ -50,6 +52,8 @@ orca_wait_for() {  # orca_wait_for SECONDS WHAT COMMAND...
   return 1
 }
 
+orca_window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
 orca_desktop_start() {
   export QUORVEL_ORCA_RUN=$XVFB_TMP
   at_cleanup orca_end_marked
@@ -90,6 +94,12 @@ orca_desktop_start() {
   # A window manager, so that the window is activated and its button takes the focus.
   "${keep[@]}" openbox --sm-disable >"$XVFB_TMP/openbox.log" 2>&1 </dev/null &
   track $!
+  # A window mapped before openbox manages the screen may stay unshown.
+  orca_wait_for 10 "openbox" orca_window_manager_up || return 1
+  [[ ${1:-} == --later ]] || orca_start
+}
+
+orca_start() {
   setpriv --pdeathsig KILL -- /usr/bin/python3 "$ORCA_HERE/orca_launch.py" "$XVFB_TMP/orca-prefs" "$ORCA_LOG" \
     >"$XVFB_TMP/orca.log" 2>&1 </dev/null &
   # Ended by orca_end_marked: Orca lingers for seconds over a polite TERM, and holds nothing.

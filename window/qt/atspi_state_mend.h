@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QDBusMessage>
+#include <optional>
+
 namespace quorvel {
 
 // Qt 6.4's AT-SPI bridge turns every accessible state into AT-SPI's but one, checkable: its
 // table of states has no line for it, so a check box answers "GetState" without CHECKABLE.
-// Once the bridge is up, this answers "GetState" itself for checkable objects (the same states
-// plus CHECKABLE) and hands every other message to the bridge. Where the bridge is not where
-// it is expected, it does nothing. Repeat calls add nothing.
-void MendCheckableState();
+// For a "GetState" call on a checkable object this gives the answer to send instead (the
+// bridge's states plus CHECKABLE); for any other call, nothing.
+std::optional<QDBusMessage> MendedStateReply(const QDBusMessage& call);
 
 }  // namespace quorvel

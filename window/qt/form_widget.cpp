@@ -6,7 +6,8 @@
 #include <QPalette>
 #include <utility>
 
-#include "window/qt/atspi_state_mend.h"
+#include "window/qt/atspi_bridge_front.h"
+#include "window/qt/atspi_late_start.h"
 #include "window/qt/form_accessible.h"
 #include "window/qt/label_font.h"
 #include "window/qt/label_accessible.h"
@@ -65,7 +66,8 @@ std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) {
 FormWidget::FormWidget(const FormDesign& design) : design_(design), widget_(std::make_unique<QWidget>()) {
   InstallLabelAccessibility();
   InstallFormAccessibility();
-  MendCheckableState();
+  StandInFrontOfAtspiBridge();
+  ServeLateScreenReaders();
   // What a screen reader hears of the window's changes; it also makes the window a frame to it.
   new ScreenReaderNews(widget_.get());
   widget_->setObjectName(ToQString(design.name));

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorvel {
+
+// Once Qt's AT-SPI bridge is up, stands in front of its object on the accessibility bus: every
+// call there meets first the call guard (atspi_call_guard.h), which answers with an error what
+// the bridge would mishandle, then the state mend (atspi_state_mend.h); whatever neither
+// answers goes on to the bridge. Where the bridge is not where it is expected, it does nothing.
+// Repeat calls add nothing.
+void StandInFrontOfAtspiBridge();
+
+}  // namespace quorvel
