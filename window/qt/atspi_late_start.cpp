@@ -1,5 +1,7 @@
 #include "window/qt/atspi_late_start.h"
 
+#include <dlfcn.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusConnection>
@@ -13,12 +15,9 @@
 
 #include "window/qt/atspi_names.h"
 
-// Qt's AT-SPI bridge, as QtGui exports it (private API): only its instance is asked for here,
-// and its slot is reached by name through its meta-object.
-class QSpiAccessibleBridge {
- public:
-  static QSpiAccessibleBridge* instance();
-};
+// Qt's AT-SPI bridge is private API: its instance is looked up when the program runs, so that a
+// QtGui without it (another build, another version) still starts, with no late start; its slot
+// is reached by name through its meta-object.
 
 namespace quorvel {
 namespace {
@@ -50,10 +49,18 @@ void TellActiveWindow() {
   }
 }
 
+// QSpiAccessibleBridge::instance(), if this QtGui exports it.
+QObject* AtspiBridge() {
+  using Instance = void* (*)();
+  static const auto instance =
+      reinterpret_cast<Instance>(dlsym(RTLD_DEFAULT, "_ZN20QSpiAccessibleBridge8instanceEv"));  // NOLINT: dlsym's way
+  return instance ? static_cast<QObject*>(instance()) : nullptr;  // QObject is the bridge's first base
+}
+
 void BringBridgeUp() {
   if (QAccessible::isActive() || !QDBusConnection(AtspiConnectionName()).isConnected()) return;
   if (!StatusOn(QStringLiteral("IsEnabled")) && !StatusOn(QStringLiteral("ScreenReaderEnabled"))) return;
-  auto* bridge = reinterpret_cast<QObject*>(QSpiAccessibleBridge::instance());  // NOLINT: QObject is its first base
+  QObject* bridge = AtspiBridge();
   if (!bridge || bridge->metaObject()->className() != QLatin1String("QSpiAccessibleBridge")) return;
   QMetaObject::invokeMethod(bridge, "enabledChanged", Qt::DirectConnection, Q_ARG(bool, true));
   // After the bridge's own work of this turn (the front that stands before it included).
