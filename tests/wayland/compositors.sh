@@ -18,12 +18,12 @@ client_runtime() {
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# Waits up to 10 s for the socket $1 of process $2.
+# Waits up to 10 s for the socket $1 of the tracked process $2.
 wayland_socket_wait() {
   local i
   for ((i = 0; i < 200; i++)); do
     [[ -S $1 ]] && return 0
-    kill -0 "$2" 2>/dev/null || break
+    still_running "$2" || break
     sleep 0.05
   done
   return 1
