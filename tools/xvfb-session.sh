@@ -9,7 +9,9 @@
 #   window_ppm WID FILE.ppm      the same as a binary PPM
 #   pixel FILE X Y               print the pixel as "R,G,B"
 #   pixel_wait WID X Y R,G,B     wait until the window shows that colour at X,Y
-#   track PID                    end that process at exit
+#   track PID                    end that process at exit (PID is known by its start time too,
+#                                so that an id the system has since given to another process,
+#                                anyone's, is never signalled)
 #   at_cleanup COMMAND...        run COMMAND at exit, before the tracked processes are ended
 #   program_start [--title TITLE] COMMAND...
 #                                start COMMAND (tracked, output in PROGRAM_LOG) and wait up to
@@ -28,6 +30,7 @@
 # exits with COMMAND's status.
 
 XVFB_PIDS=()
+declare -gA XVFB_STARTS=()
 XVFB_CLEANUPS=()
 XVFB_PID=
 PROGRAM_PID=
@@ -35,7 +38,19 @@ PROGRAM_STATUS=
 XVFB_TMP=$(mktemp -d)
 PROGRAM_LOG=$XVFB_TMP/program.log
 
-track() { XVFB_PIDS+=("$1"); }
+# A running process's start time (clock ticks since boot); nothing for an ended one.
+start_time() {
+  local stat fields
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  read -ra fields <<<"${stat##*) }"
+  [[ ${fields[0]} != Z ]] && echo "${fields[19]}"
+}
+track() {
+  XVFB_PIDS+=("$1")
+  XVFB_STARTS[$1]=$(start_time "$1") || true
+}
+# Whether PID is still the process tracked under that id.
+still_running() { [[ -n ${XVFB_STARTS[$1]:-} && $(start_time "$1") == "${XVFB_STARTS[$1]}" ]]; }
 untrack() {
   local pid kept=()
   for pid in "${XVFB_PIDS[@]}"; do [[ $pid == "$1" ]] || kept+=("$pid"); done
@@ -43,17 +58,24 @@ untrack() {
 }
 at_cleanup() { XVFB_CLEANUPS+=("$(printf '%q ' "$@")"); }
 
-# Ends PIDs: TERM, up to 5 s' grace, then KILL; reaps those that are our children.
+# Ends tracked PIDs: TERM, up to 5 s' grace, then KILL, each only while it is still the
+# process tracked under its id; reaps those that are our children.
 xvfb_end_processes() {
   local pid i alive
-  for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "$@"; do
+    if still_running "$pid"; then kill "$pid" 2>/dev/null || true; fi
+  done
   for ((i = 0; i < 50; i++)); do
     alive=0
-    for pid in "$@"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    for pid in "$@"; do
+      if still_running "$pid"; then alive=1; fi
+    done
     ((alive)) || break
     sleep 0.1
   done
-  for pid in "$@"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "$@"; do
+    if still_running "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
+  done
   for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
 }
 
@@ -85,7 +107,7 @@ xvfb_start() {
   local i
   for ((i = 0; i < 200; i++)); do
     [[ -s "$XVFB_TMP/display" ]] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || break
+    still_running "$XVFB_PID" || break
     sleep 0.05
   done
   [[ -s "$XVFB_TMP/display" ]] || { echo "Xvfb did not start:" >&2; cat "$XVFB_TMP/xvfb.log" >&2; return 1; }
@@ -144,7 +166,7 @@ program_start() {
   for ((i = 0; i < 400; i++)); do
     WINDOW=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) || true
     [[ -n $WINDOW ]] && return 0
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    still_running "$PROGRAM_PID" || break
     sleep 0.05
   done
   echo "no window titled '$title' showed; the program said:" >&2
@@ -155,10 +177,10 @@ program_start() {
 program_wait_exit() {
   local i
   for ((i = 0; i < $1 * 20; i++)); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    still_running "$PROGRAM_PID" || break
     sleep 0.05
   done
-  kill -0 "$PROGRAM_PID" 2>/dev/null && return 1
+  still_running "$PROGRAM_PID" && return 1
   PROGRAM_STATUS=0
   wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
   untrack "$PROGRAM_PID"

@@ -18,8 +18,9 @@ program_start "$program"
   done >"$XVFB_TMP/clicks.xdo"
 timeout 120 xdotool "$XVFB_TMP/clicks.xdo"
 
-# The program may still be working through the clicks: look again for a while.
-for attempt in $(seq 20); do
+# The program may still be working through the clicks (slowly, under a sanitizer on a busy
+# machine): look again, for up to a minute.
+for attempt in $(seq 120); do
   window_ppm "$WINDOW" "$XVFB_TMP/shot.ppm"
   if "$model" check "$seed" "$clicks" "$XVFB_TMP/shot.ppm" >"$XVFB_TMP/check.txt"; then
     echo "x soak: $clicks clicks; $(tail -n 1 "$XVFB_TMP/check.txt"); matched at look $attempt"

@@ -103,14 +103,16 @@ start() {
   "${runner[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
     QT_LOGGING_RULES=qt.qpa.plugin=true "${words[@]}" "$1" "${args[@]}" >out.txt 2>err.txt </dev/null &
   local pid=$! i
+  track "$pid"
   for ((i = 0; i < 100; i++)); do
     [[ ${2:-} != to-end ]] && grep -q 'Successfully loaded Qt platform plugin' err.txt 2>/dev/null && break
-    kill -0 "$pid" 2>/dev/null || break
+    still_running "$pid" || break
     sleep 0.05
   done
-  kill "$pid" 2>/dev/null || true
+  if still_running "$pid"; then kill "$pid" 2>/dev/null || true; fi
   status=0
   wait "$pid" || status=$?
+  untrack "$pid"
 }
 
 failures=0

@@ -6,7 +6,9 @@
 # - at scale 2 the card is drawn at 748 x 908, sharp;
 # - the program writes nothing on standard error;
 # - under sway, the window floats (a rule for its app id); a click marks a cell, under sway (a
-#   virtual pointer) and under weston (its X11 backend on Xvfb, for want of input when headless).
+#   virtual pointer) and under weston (its X11 backend on Xvfb, for want of input when headless);
+#   the pointer's entry at the aimed point, the press and the release are each seen to reach the
+#   program, in the compositor's protocol log, before the next is made.
 # Pictures of each, cropped to the window, go to OUT_DIR.
 # Usage: native_window.sh PROGRAM VIRTUAL_POINTER OUT_DIR
 set -euo pipefail
@@ -71,6 +73,24 @@ walk(json.load(sys.stdin))' "$PROGRAM_PID"
 
 sway_shot() { grim shot.png; }
 
+# The program's pointer events, as both compositors log them: the pointer enters its surface,
+# the left button goes down, and up.
+surface="wl_surface[@#][0-9]+"
+button_down="button\([0-9]+, [0-9]+, 272, 1\)"
+button_up="button\([0-9]+, [0-9]+, 272, 0\)"
+
+# Sends COMMAND to the virtual pointer and waits for its answer; then, unless EVENT is empty, for
+# the program to get EVENT (an extended regular expression for a wl_pointer event) from sway.
+sway_pointer() {
+  local command=$1 event=$2 from_line answer
+  from_line=$(log_lines "$SWAY_LOG")
+  echo "$command" >&"$POINTER_TO"
+  read -r -t 5 -u "$POINTER_FROM" answer && [[ $answer == ok ]] ||
+    { echo "'$command' was not made: $(cat pointer.log)"; return 1; }
+  [[ -z $event ]] || log_wait "$SWAY_LOG" "$from_line" " -> wl_pointer[@#][0-9]+\.$event" ||
+    { echo "after '$command' the program never got $event"; return 1; }
+}
+
 run_sway() {
   local scale=$1 window="" i
   sway_start "$scale"
@@ -80,10 +100,10 @@ run_sway() {
   rm -f to-pointer from-pointer
   mkfifo to-pointer from-pointer
   "$pointer" "$width" "$height" <to-pointer >from-pointer 2>pointer.log &
-  local pointer_pid=$! to from answer
+  local pointer_pid=$! answer
   track "$pointer_pid"
-  exec {to}>to-pointer {from}<from-pointer
-  read -r -t 5 -u "$from" answer && [[ $answer == ok ]] ||
+  exec {POINTER_TO}>to-pointer {POINTER_FROM}<from-pointer
+  read -r -t 5 -u "$POINTER_FROM" answer && [[ $answer == ok ]] ||
     { fail "sway x$scale: no virtual pointer: $(cat pointer.log)"; return; }
   start_program
   # Mapped, and settled: sway places and decorates a new window over several transactions.
@@ -104,13 +124,19 @@ run_sway() {
   shot_until sway_shot "$scale" --origin $((cx * scale)) $((cy * scale)) \
     --crop "$out/wayland-sway-${scale}x.png" $((fx * scale)) $((fy * scale)) $((fw * scale)) $((fh * scale)) ||
     fail "sway x$scale: the card (above)"
-  # The first cell's middle, in logical pixels of the layout.
-  echo "click $((cx + 44)) $((cy + 140))" >&"$to"
-  read -r -t 5 -u "$from" answer && [[ $answer == ok ]] || fail "sway x$scale: the click was not made: $(cat pointer.log)"
-  shot_until sway_shot "$scale" --origin $((cx * scale)) $((cy * scale)) --marked || fail "sway x$scale: the click marked no cell (above)"
+  # A click on the first cell's middle (logical pixels of the layout), each step seen by the
+  # program before the next is made: the pointer parked off the window, at the layout's corner;
+  # moved in, entering the window at that point; the press; the release.
+  if sway_pointer "move 0 0" "" &&
+    sway_pointer "move $((cx + 44)) $((cy + 140))" "enter\([0-9]+, $surface, 44\.0+, 140\.0+\)" &&
+    sway_pointer press "$button_down" && sway_pointer release "$button_up"; then
+    shot_until sway_shot "$scale" --origin $((cx * scale)) $((cy * scale)) --marked || fail "sway x$scale: the click marked no cell (above)"
+  else
+    fail "sway x$scale: the click on the first cell (above)"
+  fi
   echo "sway x$scale: '$name', $id, $type with border $border, client $cw x $ch at $cx,$cy"
   stop_program
-  exec {to}>&- {from}<&-
+  exec {POINTER_TO}>&- {POINTER_FROM}<&-
   untrack "$pointer_pid"
   xvfb_end_processes "$pointer_pid" "$SWAY_PID"
   untrack "$SWAY_PID"
@@ -158,26 +184,63 @@ run_weston() {
 # instead, an XTest click on weston's window reaching the program through weston's own seat.
 root_shot() { xwd -silent -root | /usr/bin/convert xwd:- png:shot.png; }
 
+# Runs xdotool ARGS..., then waits for weston's CLIENT to get EVENT (as for sway_pointer), as
+# weston's protocol log LOG shows.
+weston_pointer() {
+  local log=$1 client=$2 event=$3 from_line
+  shift 3
+  from_line=$(log_lines "$log")
+  xdotool "$@"
+  log_wait "$log" "$from_line" "client $client( \(PID [0-9]+\))? ev wl_pointer[@#][0-9]+\.$event" ||
+    { echo "after 'xdotool $*' the program never got $event"; return 1; }
+}
+
 run_weston_click() {
   local dir ox oy i
   xvfb_start
+  # Parked outside weston's window (1000 x 1000 at the root's corner): weston follows the X
+  # pointer by its moves, and takes its place anew only as the pointer enters the window.
+  xdotool mousemove --sync 1279 1023
   dir=$(mktemp -d "$XVFB_TMP/weston-x11.XXXX")
   chmod 700 "$dir"
+  weston_config "$dir"
+  local log=$dir/weston.log
   XDG_RUNTIME_DIR=$dir setpriv --pdeathsig TERM -- weston --backend=x11-backend.so --use-pixman \
-    --width=1000 --height=1000 --socket=wayland-test --idle-time=0 --no-config >"$dir/weston.log" 2>&1 </dev/null &
+    --width=1000 --height=1000 --socket=wayland-test --idle-time=0 --config="$dir/weston.ini" \
+    --logger-scopes=log,proto >"$log" 2>&1 </dev/null &
   local weston_pid=$!
   track "$weston_pid"
-  wayland_socket_wait "$dir/wayland-test" "$weston_pid" || { fail "weston on X11 did not start"; cat "$dir/weston.log"; return; }
+  wayland_socket_wait "$dir/wayland-test" "$weston_pid" || { fail "weston on X11 did not start"; cat "$log"; return; }
   WAYLAND_DISPLAY=$dir/wayland-test start_program
   if shot_until root_shot 1 >found.txt; then
     read -r _ ox oy <found.txt
+    # The program's events in weston's protocol log: its client, and where on its surface the
+    # client area lies (inside Qt's decorations, from its last window geometry).
+    local client geometry gx gy gw gh side top
+    # A line reads "client 0x55d0c1e2a3b0 rq xdg_toplevel@19.set_app_id(...)"; weston 14 puts the
+    # client's process id after its address: "client 0x55d0c1e2a3b0 (PID 1234) rq ...".
+    client=$(sed -nE 's/.* client (0x[0-9a-f]+)( \(PID [0-9]+\))? rq xdg_toplevel[@#][0-9]+\.set_app_id\("'"$app_id"'"\).*/\1/p' "$log" | head -n1)
+    geometry=$(sed -nE "s/.* client $client( \\(PID [0-9]+\\))? rq xdg_surface[@#][0-9]+\\.set_window_geometry\\(([-0-9, ]*)\\).*/\\2/p" "$log" | tail -n1 | tr -d ' ')
+    IFS=, read -r gx gy gw gh <<<"$geometry"
+    side=$(((gw - 374) / 2))
+    top=$((gh - 454 - side))
+    # A click on the first cell's middle, each step seen by the program before the next is made.
     # With no window manager, weston's window lies at the root's corner: its pixels are the root's.
-    xdotool mousemove $((ox + 44)) $((oy + 140)) click 1 mousemove 0 0
-    if shot_until root_shot 1 --origin "$ox" "$oy" --marked >/dev/null; then
-      echo "weston (X11 backend) x1: a click marked the cell under it"
+    if [[ -n $client && -n $geometry ]] &&
+      weston_pointer "$log" "$client" "enter\([0-9]+, $surface, $((gx + side + 44))\.0+, $((gy + top + 140))\.0+\)" \
+        mousemove $((ox + 44)) $((oy + 140)) &&
+      weston_pointer "$log" "$client" "$button_down" mousedown 1 &&
+      weston_pointer "$log" "$client" "$button_up" mouseup 1; then
+      # Off the window again, so that weston draws no pointer over the card.
+      xdotool mousemove 1279 1023
+      if shot_until root_shot 1 --origin "$ox" "$oy" --marked >/dev/null; then
+        echo "weston (X11 backend) x1: a click marked the cell under it"
+      else
+        cat check.txt
+        fail "weston (X11 backend) x1: the click marked no cell (above)"
+      fi
     else
-      cat check.txt
-      fail "weston (X11 backend) x1: the click marked no cell (above)"
+      fail "weston (X11 backend) x1: the click on the first cell: client '$client', window geometry '$geometry'"
     fi
   else
     cat found.txt

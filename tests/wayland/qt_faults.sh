@@ -50,15 +50,28 @@ def walk(n):
 walk(json.load(sys.stdin))' "$1"
 }
 
+# The same, once sway has settled the window: the same in two readings in a row (sway places
+# and decorates a new window over several transactions).
+settled_client_of() {
+  local previous="" now i
+  for ((i = 0; i < 100; i++)); do
+    now=$(client_of "$1")
+    [[ -n $now && $now == "$previous" ]] && { echo "$now"; return 0; }
+    previous=$now
+    sleep 0.2
+  done
+  echo "sway never settled the window of process $1" >&2
+  return 1
+}
+
 show() {
   local what=$1 pid
   shift
   QT_QPA_PLATFORM=wayland "$@" >/dev/null 2>&1 </dev/null &
   pid=$!
   track "$pid"
-  sleep 1.5
   echo "$what"
-  read -r x y w h < <(client_of "$pid")
+  read -r x y w h < <(settled_client_of "$pid")
   echo "  sway: client area ${w} x ${h} at $x,$y"
   grim "$out/fault-${tag}.png"
   measure "$out/fault-${tag}.png" "$((x * scale))" "$((y * scale))" "$((w * scale))" "$((h * scale))" | sed 's/^/  /'
@@ -66,11 +79,13 @@ show() {
     /usr/bin/python3 "$here/card_check.py" "$out/fault-${tag}.png" 1 | grep -o '^FAIL: [^:]*' | sed 's/^FAIL: /  card cut: /' || true
   fi
   if [[ $tag == scale-* ]]; then
+    local from_line
+    from_line=$(log_lines "$SWAY_LOG")
     swaymsg 'output HEADLESS-1 scale 2' >/dev/null
-    sleep 1
     swaymsg "[pid=$pid] move position 10 10" >/dev/null
-    sleep 1
-    read -r x y w h < <(client_of "$pid")
+    # The program's answer to the change, a new frame at whatever scale it draws; Qt 6.4 draws none.
+    log_wait "$SWAY_LOG" "$from_line" 'wl_surface[@#][0-9]+\.commit\(\)' || echo "  the program drew no new frame within 5 s of the change"
+    read -r x y w h < <(settled_client_of "$pid")
     echo "  after the change to scale 2: client area ${w} x ${h} at $x,$y"
     grim "$out/fault-${tag}-2x.png"
     measure "$out/fault-${tag}-2x.png" $((x * 2)) $((y * 2)) $((w * 2)) $((h * 2)) | sed 's/^/  /'

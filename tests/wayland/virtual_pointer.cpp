@@ -1,7 +1,11 @@
 // A pointer device for a headless wlroots compositor, which has none: a virtual pointer
 // (zwlr_virtual_pointer_v1) held for as long as standard input is open, so that programs see a
 // pointer on the seat from their start. Each line read is a command, answered "ok" once the
-// compositor has handled it:  click X Y  (a left click at a point of the layout, logical pixels).
+// compositor has handled it (each in a frame of its own, so that the caller can see it arrive
+// before sending the next):
+//   move X Y   the pointer to a point of the layout (logical pixels)
+//   press      the left button down
+//   release    the left button up
 // Usage: virtual_pointer LAYOUT_WIDTH LAYOUT_HEIGHT   (WAYLAND_DISPLAY names the compositor)
 // The protocol's two interfaces are declared here, requests in protocol order, as far as the
 // ones used: no generated code is needed for four requests.
@@ -86,18 +90,15 @@ int main(int argc, char** argv) {
   while (std::fgets(line, sizeof line, stdin) != nullptr) {
     unsigned x = 0;
     unsigned y = 0;
-    if (std::sscanf(line, "click %u %u", &x, &y) != 2) {
+    if (std::sscanf(line, "move %u %u", &x, &y) == 2) {
+      wl_proxy_marshal(pointer, kMotionAbsolute, time++, x, y, width, height);
+    } else if (std::strcmp(line, "press\n") == 0 || std::strcmp(line, "release\n") == 0) {
+      const uint32_t state = line[0] == 'p' ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED;
+      wl_proxy_marshal(pointer, kButton, time++, kLeftButton, state);
+    } else {
       std::fprintf(stderr, "virtual_pointer: unknown command: %s", line);
       return 2;
     }
-    // Moved there first, in a frame of its own, so that the surface under it has the pointer's
-    // focus before the button goes down.
-    wl_proxy_marshal(pointer, kMotionAbsolute, time++, x, y, width, height);
-    wl_proxy_marshal(pointer, kFrame);
-    wl_display_roundtrip(display);
-    wl_proxy_marshal(pointer, kButton, time++, kLeftButton, uint32_t{WL_POINTER_BUTTON_STATE_PRESSED});
-    wl_proxy_marshal(pointer, kFrame);
-    wl_proxy_marshal(pointer, kButton, time++, kLeftButton, uint32_t{WL_POINTER_BUTTON_STATE_RELEASED});
     wl_proxy_marshal(pointer, kFrame);
     if (wl_display_roundtrip(display) < 0) break;
     std::puts("ok");

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "tests/window/form_fixture.h"
@@ -11,11 +13,17 @@
 namespace quorvel::testing {
 namespace {
 
-// Answers the error box as the player would, echoing its text for the test to read.
-void AnswerTheErrorBox() {
-  QTimer::singleShot(20, [] {
+// Answers the error box as the player would, echoing its text for the test to read. A box that
+// has not come within 30 s ends the process with status 2, so that the test fails, not hangs.
+void AnswerTheErrorBox(std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() +
+                                                                       std::chrono::seconds(30)) {
+  QTimer::singleShot(20, [deadline] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return AnswerTheErrorBox();
+    if (box == nullptr && std::chrono::steady_clock::now() > deadline) {
+      std::fputs("no error box within 30 s\n", stderr);
+      std::_Exit(2);
+    }
+    if (box == nullptr) return AnswerTheErrorBox(deadline);
     std::fprintf(stderr, "box: %s\n", box->text().toLocal8Bit().constData());
     box->accept();
   });

@@ -144,8 +144,11 @@ TEST_F(FormTest, MarkedCellKeepsItsSquareAndDrawsItsEdgeInside) {
 }
 
 TEST_F(FormTest, LayoutStaysPutWhenTheWindowGrows) {
-  WidgetOf(form()).showMaximized();
-  QTest::qWait(10);
+  QWidget& window = WidgetOf(form());
+  window.showMaximized();
+  // The platform grants the new size in an event of its own.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.width() > 600 && window.height() > 500; }))
+      << "the maximized window is " << window.width() << " x " << window.height();
   const QImage image = Grab();
   ASSERT_GT(image.width(), 600);
   ASSERT_GT(image.height(), 500);

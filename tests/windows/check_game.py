@@ -6,12 +6,12 @@ and keypad Enter fire RESET, which has the focus from the start.
 usage: wine_session.sh run PREFIX -- check_game.py QUORVEL_EXE OUT_DIR"""
 import os
 import sys
-import time
 
 from wine_window import (LAVENDER, RED, SILVER, WHITE, YELLOW, Checks, Program, cell_centre,
                          cell_corner)
 
 HEADING = (12, 46)  # below and left of its caption
+BACKGROUND_POINT = (371, 300)  # the window's background, clear of every control
 NAMES = {LAVENDER: 'lavender', YELLOW: 'yellow', RED: 'red', WHITE: 'white', SILVER: 'silver'}
 
 
@@ -65,7 +65,9 @@ def main():
         for cell in (11, 12, 14):
             game.click(cell)
         game.expect('REACH again on the new card', YELLOW, marked=(11, 12, 14))
-        time.sleep(0.6)  # past the double-click time: a plain second click
+        # A plain second click, never half of a double click however quickly it follows: a click
+        # on the background, which does nothing, comes between.
+        program.click(*BACKGROUND_POINT)
         game.click(14)
         game.expect('a click that makes neither keeps REACH', YELLOW, marked=(11, 12), unmarked=(14,))
         # A quick second click on a cell takes its mark off again.

@@ -120,7 +120,14 @@ def main():
 
         # Larger: every control where it was, background beyond, the credit line's cut-off foot shown.
         program.resize(resizer, 700, 600)
-        grown = program.shot(os.path.join(out_dir, 'grown.png'), until=lambda i: (i.width, i.height) == (700, 600))
+        # Once the new area is drawn (the X server shows it black until the program paints it);
+        # if it never is, the checks below say so.
+        grown_png = os.path.join(out_dir, 'grown.png')
+        try:
+            grown = program.shot(grown_png, until=lambda i: (i.width, i.height) == (700, 600) and
+                                 (0, 0, 0) not in (i.pixel(600, 300), i.pixel(100, 480)))
+        except RuntimeError:
+            grown = program.shot(grown_png, until=lambda i: (i.width, i.height) == (700, 600))
         checks.expect(grown.crop(374, 454).rgb == marked.rgb, 'a larger window shows the same 374 x 454 at its top left')
         checks.pixels(grown, [('background right of the layout', (600, 300), BACKGROUND),
                               ('background below the layout', (100, 480), BACKGROUND),

@@ -68,8 +68,10 @@ class Program:
         if self.window is None:
             self.log.seek(0)
             said = self.log.read().decode(errors='replace')
+            status = self.process.poll()
             self.close()
-            raise RuntimeError(f'no window titled {TITLE!r} from {exe}; it said: {said}')
+            ended = 'still running' if status is None else f'ended with status {status}'
+            raise RuntimeError(f'no window titled {TITLE!r} from {exe} ({ended}); it said: {said}')
 
     def shot(self, png=None, until=lambda image: True, seconds=5):
         """The client area once two photographs in a row agree and `until` holds of it."""
