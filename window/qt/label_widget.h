@@ -20,7 +20,7 @@ class LabelWidget final : public QWidget, public Label {
 
   void SetCaption(std::string_view caption) override;
   std::string Caption() const override { return caption_.toStdString(); }
-  QString CaptionText() const { return caption_; }
+  const QString& CaptionText() const { return caption_; }
   void SetBackColor(Rgb colour) override;
   Rgb BackColor() const override { return back_; }
   void SetForeColor(Rgb colour) override;

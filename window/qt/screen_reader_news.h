@@ -26,7 +26,7 @@ class ScreenReaderNews final : public QObject {
   void MarkChanged(const LabelWidget& label);
 
   // The text last told, and how many times news was told.
-  QString LastMessage() const { return lastMessage_; }
+  const QString& LastMessage() const { return lastMessage_; }
   int TellCount() const { return tellCount_; }
 
  private:
