@@ -20,7 +20,10 @@ class LabelWidget final : public QWidget, public Label {
 
   void SetCaption(std::string_view caption) override;
   std::string Caption() const override { return caption_.toStdString(); }
-  const QString& CaptionText() const { return caption_; }
+  // By value: a QString copy only counts a reference, and a caller that sets another caption
+  // while it holds this one keeps what it was given.
+  // cppcheck-suppress returnByReference
+  QString CaptionText() const { return caption_; }
   void SetBackColor(Rgb colour) override;
   Rgb BackColor() const override { return back_; }
   void SetForeColor(Rgb colour) override;

@@ -25,8 +25,10 @@ class ScreenReaderNews final : public QObject {
   // A cell's mark was set or taken off.
   void MarkChanged(const LabelWidget& label);
 
-  // The text last told, and how many times news was told.
-  const QString& LastMessage() const { return lastMessage_; }
+  // The text last told, and how many times news was told. By value: a QString copy only
+  // counts a reference.
+  // cppcheck-suppress returnByReference
+  QString LastMessage() const { return lastMessage_; }
   int TellCount() const { return tellCount_; }
 
  private:
