@@ -12,7 +12,7 @@ deps:
 	@tools/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(LINT_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
@@ -28,13 +28,16 @@ windows: build
 	  -DQUORVEL_HOST_BUILD=$(abspath $(BUILD_DIR)) >/dev/null
 	@cmake --build $(WINDOWS_DIR) --parallel $(JOBS)
 
-# The plain build's tests, the Windows build's tests under Wine, then the whole suite again
-# from a second build made with AddressSanitizer and UndefinedBehaviorSanitizer (in $(BUILD_DIR)-asan).
+# The plain build, checked with clang-tidy as it compiles, and its tests; the Windows build's
+# tests under Wine; then the whole suite again from a second build made with AddressSanitizer
+# and UndefinedBehaviorSanitizer (in $(BUILD_DIR)-asan), which the plain build's clang-tidy has
+# already seen.
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
+test: LINT_FLAGS = -DQUORVEL_CLANG_TIDY=ON
 test: build windows
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure --parallel $(JOBS)
-	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON -DQUORVEL_CLANG_TIDY=OFF >/dev/null
 	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 

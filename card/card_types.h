@@ -18,7 +18,7 @@ inline constexpr int kPoolSize = 15;
 inline constexpr CellIndex kCentreCell = 13;
 
 // The cell at column 1..5 (B, I, N, G, O) and row 1..5 (top to bottom).
-constexpr CellIndex CellAt(int column, int row) { return (column - 1) * kRows + row; }
+constexpr CellIndex CellAt(int column, int row) { return ((column - 1) * kRows) + row; }
 
 // Fifteen numbers at positions 1..15.
 class ColumnPool {

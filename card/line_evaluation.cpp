@@ -3,6 +3,16 @@
 #include "card/line_table.h"
 
 namespace quorvel {
+namespace {
+
+// A complete line wins over one a mark short.
+LineVerdict VerdictOf(const LineCounts& counts) {
+  if (AnyLineCounts(counts, 5)) return LineVerdict::Bingo;
+  if (AnyLineCounts(counts, 4)) return LineVerdict::Reach;
+  return LineVerdict::None;
+}
+
+}  // namespace
 
 LineEvaluation EvaluateLines(const MarkGrid& marks) {
   LineEvaluation result;
@@ -15,9 +25,7 @@ LineEvaluation EvaluateLines(const MarkGrid& marks) {
       case LineKind::Diagonal: result.counts.diagonals[line.number] = count; break;
     }
   }
-  result.verdict = AnyLineCounts(result.counts, 5)   ? LineVerdict::Bingo
-                   : AnyLineCounts(result.counts, 4) ? LineVerdict::Reach
-                                                     : LineVerdict::None;
+  result.verdict = VerdictOf(result.counts);
   return result;
 }
 

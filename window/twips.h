@@ -11,7 +11,7 @@ constexpr int TwipsToPixels(int twips, int dpi = 96) { return twips * dpi / kTwi
 
 // Points to pixels at a logical resolution, rounded: at 96 dpi 24 pt is 32, 21.75 pt is 29.
 constexpr int PointsToPixels(double points, int dpi = 96) {
-  return static_cast<int>(points * dpi / 72.0 + 0.5);
+  return static_cast<int>((points * dpi / 72.0) + 0.5);
 }
 
 }  // namespace quorvel

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes the Wine prefix the Windows tests share, from nothing: a fresh prefix (8-10 s), Wine's
-# own fonts copied in (Wine does not read them where Debian puts them: Tahoma, and Marlett for
-# the caption buttons), Windows' desktop colours and 96 dpi (desktop.reg). The wineserver is
-# ended before it returns, so the registry is on disk.
+# Makes the Wine prefix the Windows tests start from, from nothing: a fresh prefix (8-10 s),
+# Wine's own fonts copied in (Wine does not read them where Debian puts them: Tahoma, and Marlett
+# for the caption buttons), Windows' desktop colours and 96 dpi (desktop.reg). The wineserver is
+# ended before it returns, so the registry is on disk. Each test runs in a copy of its own
+# (wine_session), and copies that a killed test left behind go too.
 # Usage: prepare_prefix.sh PREFIX
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,16 +13,9 @@ source "$here/../../tools/xvfb-session.sh"
 source "$here/wine_session.sh"
 
 prefix=$1
-# Only ever remove a Wine prefix (or an empty folder), whatever the argument says.
-if [[ -e $prefix && -n $(ls -A "$prefix") && ! -f $prefix/system.reg ]]; then
-  echo "prepare_prefix: $prefix exists and is no Wine prefix; not touching it" >&2
-  exit 1
-fi
-if [[ -d $prefix ]]; then
-  WINE_PREFIX_DIR=$(cd "$prefix" && pwd)
-  wine_end
-  rm -rf "$prefix"
-fi
+for dir in "$prefix" "$prefix".session.*; do
+  wine_prefix_remove "$dir"
+done
 mkdir -p "$prefix"
 WINE_PREFIX_DIR=$(cd "$prefix" && pwd)
 export WINEPREFIX=$WINE_PREFIX_DIR WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

@@ -1,26 +1,36 @@
 # shellcheck shell=bash
 # Running Windows programs under Wine, on the X server of tools/xvfb-session.sh (source that
 # first). Source it, then:
-#   wine_session PREFIX [DPI]  run Wine in PREFIX (made by prepare_prefix.sh) at DPI (96), set
-#                              through the prefix's LogPixels; quiet, and never in HOME
+#   wine_session PREFIX [DPI]  run Wine in a fresh copy of PREFIX (made by prepare_prefix.sh), at
+#                              DPI (96), set through the copy's LogPixels; quiet, and never in
+#                              HOME. The copy has a wineserver and registry of its own, so
+#                              sessions run side by side whatever their dpi; it goes at exit.
+#   wine_prefix_remove DIR     end DIR's wineserver and remove DIR, if it is a Wine prefix or empty
 #   wine_set_dpi DPI           set LogPixels and restart the wineserver, which reads it at start
 #   wine_end                   end the prefix's wineserver and every process of the prefix, and
 #                              wait for them: registry changes are on disk afterwards
 #   wine_left                  print the processes of the prefix still running, one "PID ARGS" a line
 #   strip_cr                   filter: Wine's console output ends its lines with CR LF
 # Then start programs with `program_start wine PROGRAM.exe`. At exit the wineserver is ended
-# (wineserver -k, then -w) before the X server goes, however the script ends.
+# (wineserver -k, then -w) before the X server goes, however the script ends, and then the copy
+# is removed.
 #
 # Run as a command, it serves programs that are not shell scripts:
 #   tests/windows/wine_session.sh run PREFIX [--dpi N] [--no-display] -- COMMAND...
-# starts an Xvfb (none with --no-display: DISPLAY is unset), the Wine session in PREFIX at N
-# dpi, runs COMMAND with that environment, ends both, and exits with COMMAND's status.
+# starts an Xvfb (none with --no-display: DISPLAY is unset), the Wine session in a copy of
+# PREFIX at N dpi, runs COMMAND with that environment, ends both, and exits with COMMAND's status.
 
 WINE_PREFIX_DIR=
 
 wine_session() {
-  WINE_PREFIX_DIR=$(cd "$1" && pwd) || return 1
-  [[ -f $WINE_PREFIX_DIR/system.reg ]] || { echo "wine_session: $1 is no Wine prefix" >&2; return 1; }
+  local base copy
+  base=$(cd "$1" && pwd) || return 1
+  [[ -f $base/system.reg ]] || { echo "wine_session: $1 is no Wine prefix" >&2; return 1; }
+  # Beside the prepared prefix, on the same file system: a copy takes a fraction of a second.
+  copy=$(mktemp -d "$base.session.XXXXXX") || return 1
+  at_cleanup wine_prefix_remove "$copy"
+  cp -a --reflink=auto "$base/." "$copy" || { echo "wine_session: could not copy $1" >&2; return 1; }
+  WINE_PREFIX_DIR=$copy
   export WINEPREFIX=$WINE_PREFIX_DIR
   export WINEDEBUG=-all
   # No Mono or Gecko installer, no menu entries and file associations written into HOME.
@@ -28,9 +38,6 @@ wine_session() {
   export HOME=$XVFB_TMP/home
   mkdir -p "$HOME"
   unset WINEARCH WINELOADER WINESERVER WINEDLLPATH
-  at_cleanup wine_end
-  # A server left by someone else would keep its registry and its display.
-  [[ -z $(wine_left) ]] || wine_end
   local dpi=${2:-96}
   [[ $(wine_logpixels) == "$dpi" ]] || wine_set_dpi "$dpi"
 }
@@ -76,6 +83,19 @@ wine_end() {
   done
   while read -r pid rest; do kill -KILL "$pid" 2>/dev/null || true; done < <(wine_left)
   return 0
+}
+
+# Ends DIR's wineserver and every process of DIR, then removes DIR: only ever a Wine prefix (or
+# an empty folder), whatever the argument says.
+wine_prefix_remove() {
+  local dir=$1
+  [[ -e $dir ]] || return 0
+  if [[ -n $(ls -A "$dir") && ! -f $dir/system.reg ]]; then
+    echo "wine_prefix_remove: $dir exists and is no Wine prefix; not touching it" >&2
+    return 1
+  fi
+  (WINE_PREFIX_DIR=$(cd "$dir" && pwd) && wine_end)
+  rm -rf "$dir"
 }
 
 strip_cr() { tr -d '\r'; }

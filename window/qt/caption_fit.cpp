@@ -19,7 +19,7 @@ constexpr qreal kPlacementSlack = 0.25;
 // never resumes once lost as the value grows.
 int LargestFitting(int low, int high, const std::function<bool(int)>& fits) {
   while (low < high) {
-    const int middle = low + (high - low + 1) / 2;
+    const int middle = low + ((high - low + 1) / 2);
     if (fits(middle)) {
       low = middle;
     } else {
@@ -72,7 +72,7 @@ qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const Capt
 qreal NeededScale(const QFont& font, const QStringList& captions, const CaptionBox& box) {
   const QFontMetricsF metrics(font);
   const qreal width = box.size.width();
-  const qreal room = width - 2 * (kClearance + kPlacementSlack);
+  const qreal room = width - (2 * (kClearance + kPlacementSlack));
   qreal scale = 1;
   for (const QString& caption : captions) {
     const qreal advance = metrics.horizontalAdvance(caption);
@@ -80,7 +80,7 @@ qreal NeededScale(const QFont& font, const QStringList& captions, const CaptionB
     if (CanBreak(caption) && advance > 0) scale = std::min(scale, width / advance);
     // Centred, the ink reaches from the middle of the box by its farther side.
     const qreal reach = box.alignment.testFlag(Qt::AlignHCenter)
-                            ? 2 * std::max(ink.right() - advance / 2, advance / 2 - ink.left())
+                            ? 2 * std::max(ink.right() - (advance / 2), (advance / 2) - ink.left())
                             : ink.right();
     if (reach > 0) scale = std::min(scale, room / reach);
   }

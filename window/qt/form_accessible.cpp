@@ -46,7 +46,7 @@ QAccessibleInterface* FormAccessible::child(int index) const {
 int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child) return -1;
   const std::vector<QWidget*> shown = ShownControls();
-  const auto it = std::find(shown.begin(), shown.end(), child->object());
+  const auto it = std::ranges::find(shown, child->object());
   if (it != shown.end()) return static_cast<int>(it - shown.begin());
   if (child->object() && child->object() == ScreenReaderNews::Of(*widget())) {
     return static_cast<int>(shown.size());

@@ -57,7 +57,7 @@ QStringList CaptionsShownBy(const ControlDesign& design) {
 
 CaptionBox CaptionBoxOf(const ControlDesign& design) {
   const int inset = design.border == 1 || IsNumberCell(design) ? kEdgeWidth : 0;
-  const QSize size(TwipsToPixels(design.rect.width) - 2 * inset, TwipsToPixels(design.rect.height) - 2 * inset);
+  const QSize size(TwipsToPixels(design.rect.width) - (2 * inset), TwipsToPixels(design.rect.height) - (2 * inset));
   return {size, design.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft};
 }
 

@@ -24,6 +24,9 @@ class LabelWidget final : public QWidget, public Label {
 
   void SetCaption(std::string_view caption) override;
   std::string Caption() const override { return caption_.toStdString(); }
+  // By value: a QString copy only counts a reference, and a caller that sets another caption
+  // while it holds this one keeps what it was given.
+  // cppcheck-suppress returnByReference
   QString CaptionText() const { return caption_; }
   void SetBackColor(Rgb colour) override;
   Rgb BackColor() const override { return back_; }

@@ -47,7 +47,7 @@ void ScreenReaderNews::CaptionSet(const LabelWidget& label) {
 
 void ScreenReaderNews::MarkChanged(const LabelWidget& label) {
   if (!IsCell(label) || label.isHidden()) return;
-  if (std::find(marks_.begin(), marks_.end(), &label) == marks_.end()) marks_.push_back(&label);
+  if (std::ranges::find(marks_, &label) == marks_.end()) marks_.push_back(&label);
   Schedule();
 }
 

@@ -25,7 +25,9 @@ class ScreenReaderNews final : public QObject {
   // A cell's mark was set or taken off.
   void MarkChanged(const LabelWidget& label);
 
-  // The text last told, and how many times news was told.
+  // The text last told, and how many times news was told. By value: a QString copy only
+  // counts a reference.
+  // cppcheck-suppress returnByReference
   QString LastMessage() const { return lastMessage_; }
   int TellCount() const { return tellCount_; }
 
