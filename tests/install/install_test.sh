@@ -11,16 +11,22 @@
 # Recommends: with them on, each one comes, unless the release has no version that meets it
 # (said, not a fault); with them off, none comes. Without the recommended fonts the numbers must
 # fit too: the program narrows a font that is too wide for its label.
-# Usage: install_test.sh RELEASE PACKAGE.deb CLEARANCE CACHE_DIR WORK_DIR SHOTS_DIR
-# (RELEASE a codename: bookworm, trixie). Exit 77: skipped (not root).
+# Usage: install_test.sh RELEASE:NUMBER PACKAGE.deb CLEARANCE CACHE_DIR WORK_DIR SHOTS_DIR
+# (a codename and its Debian version: bookworm:12, trixie:13). Exit 77: skipped (not root, or
+# a release older than the one the package was built on, whose libraries it cannot have).
 set -euo pipefail
-release=$1
+release=${1%%:*} release_number=${1##*:}
 deb=$(realpath "$2")
 clearance=$3 cache=$4 work=$5 shots=$6
 here=$(dirname "$(realpath "$0")")
 
 if ((EUID != 0)); then
   echo "install test: skipped, it needs root (mmdebstrap, chroot, mounts)"
+  exit 77
+fi
+host_number=$(. /etc/os-release && echo "${VERSION_ID%%.*}")
+if [[ $host_number =~ ^[0-9]+$ ]] && ((release_number < host_number)); then
+  echo "install test: skipped, a package built on Debian $host_number needs its libraries, which Debian $release_number lacks"
   exit 77
 fi
 
