@@ -121,7 +121,7 @@ bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBo
 
 bool ClearOfTheTop(const QFont& font, const QStringList& captions) {
   const QFontMetricsF metrics(font);
-  return std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
+  return std::ranges::all_of(captions, [&](const QString& caption) {
     return std::floor(metrics.ascent() + metrics.tightBoundingRect(caption).top() - kPlacementSlack) >= kClearance;
   });
 }
