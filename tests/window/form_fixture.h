@@ -67,4 +67,14 @@ class FormTest : public ::testing::Test {
   std::unique_ptr<Form1> form_;
 };
 
+// The same window, active, so that keys reach the control with the focus.
+class ActiveFormTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    WidgetOf(form()).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(form())));
+  }
+};
+
 }  // namespace quorvel::testing

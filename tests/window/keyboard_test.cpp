@@ -6,14 +6,7 @@
 namespace quorvel::testing {
 namespace {
 
-class KeyboardTest : public FormTest {
- protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    WidgetOf(form()).activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(form())));
-  }
-};
+using KeyboardTest = ActiveFormTest;
 
 TEST_F(KeyboardTest, FocusStaysOnReset) {
   EXPECT_EQ(QApplication::focusWidget(), &WidgetOf(form().Command1()));

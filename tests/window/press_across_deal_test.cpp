@@ -8,14 +8,7 @@
 namespace quorvel::testing {
 namespace {
 
-class PressAcrossDealTest : public FormTest {
- protected:
-  void SetUp() override {
-    FormTest::SetUp();
-    WidgetOf(form()).activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(form())));
-  }
-};
+using PressAcrossDealTest = ActiveFormTest;
 
 TEST_F(PressAcrossDealTest, ReleaseAfterADealMarksNothing) {
   const struct {
