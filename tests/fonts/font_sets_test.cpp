@@ -24,6 +24,7 @@
 
 #include "tests/support/design_size.h"
 #include "tests/support/label_named.h"
+#include "tests/support/only_these_fonts.h"
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
 #include "window/qt/caption_fit.h"
@@ -269,13 +270,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: font_sets_test dejavu_core|urw_base35|liberation2|stand_ins SCALE\n", stderr);
     return 2;
   }
-  qputenv("FONTCONFIG_FILE", dir.filePath(QStringLiteral("fonts.conf")).toLocal8Bit());
-  qunsetenv("FONTCONFIG_PATH");
-  // No user font settings: the set alone.
-  qputenv("HOME", dir.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-  qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  quorvel::testing::UseOnlyTheFontsOf(dir);
   qputenv("QT_SCALE_FACTOR", argv[2]);
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   QApplication app(argc, argv);

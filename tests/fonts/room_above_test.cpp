@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/only_these_fonts.h"
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
 #include "window/qt/caption_fit.h"
@@ -137,12 +138,7 @@ int main(int argc, char** argv) {
     std::fputs("room_above_test: cannot make the font set\n", stderr);
     return 1;
   }
-  qputenv("FONTCONFIG_FILE", dir.filePath(QStringLiteral("fonts.conf")).toLocal8Bit());
-  qunsetenv("FONTCONFIG_PATH");
-  qputenv("HOME", dir.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-  qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  quorvel::testing::UseOnlyTheFontsOf(dir);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
