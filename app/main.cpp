@@ -7,6 +7,7 @@
 #include "app/scaling.h"
 #include "card/xoshiro_source.h"
 #include "window/form1.h"
+#include "window/qt/qt_front_end.h"
 
 int main(int argc, char** argv) {
   if (const auto status = quorvel::HandleInfoOptions(argc, argv)) return *status;
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   quorvel::ApplyIdentity(app);
   quorvel::XoshiroSource random;
-  quorvel::Form1 form(random);
+  quorvel::QtFrontEnd frontEnd;
+  quorvel::Form1 form(random, frontEnd);
   form.Show();
   guard.reset();
   return QApplication::exec();

@@ -4,7 +4,7 @@
 namespace quorvel {
 
 void Form1::OnCellClick(CellIndex index) {
-  Label& cell = label7_[index];
+  Label& cell = cells_[index];
   const CellLook& look = cell.BorderStyle() == 0 ? kMarkedLook : kUnmarkedLook;
   cell.SetBackColor(look.back);
   cell.SetBorderStyle(look.border);
@@ -13,7 +13,7 @@ void Form1::OnCellClick(CellIndex index) {
   // The cells hold the marks; the centre is free and never read.
   MarkGrid marks;
   for (CellIndex i = 1; i <= kCells; ++i) {
-    if (i != kCentreCell) marks[i] = label7_[i].BorderStyle();
+    if (i != kCentreCell) marks[i] = cells_[i].BorderStyle();
   }
   const LineEvaluation evaluation = EvaluateLines(marks);
   columnCounts_ = evaluation.counts.columns;

@@ -14,13 +14,13 @@ void Form1::DealNewCard() {
   Label1().SetBackColor(kFreshCardHeading.back);
 
   for (CellIndex i = 1; i <= kCells; ++i) {
-    Label& cell = label7_[i];
+    Label& cell = cells_[i];
     cell.SetBackColor(kUnmarkedLook.back);
     cell.SetBorderStyle(kUnmarkedLook.border);
     cell.SetForeColor(kUnmarkedLook.fore);
   }
   // The hidden centre element carries the free centre's mark.
-  label7_[kCentreCell].SetBorderStyle(1);
+  cells_[kCentreCell].SetBorderStyle(1);
 
   for (int i = 1; i <= 5; ++i) {
     columnCounts_[i] = 0;
@@ -31,7 +31,7 @@ void Form1::DealNewCard() {
 
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      label7_[CellAt(column, row)].SetCaption(std::to_string(card_(column, row)));
+      cells_[CellAt(column, row)].SetCaption(std::to_string(card_(column, row)));
     }
   }
 }

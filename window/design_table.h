@@ -15,7 +15,22 @@ struct TwipsRect {
   int height;
 };
 
-enum class ControlKind { Button, Label };
+// What a control is to the card window. Every rule that treats one control apart from the
+// others asks this, never the control's name, caption or index.
+enum class ControlRole {
+  Heading,       // the label that shows the card's state ("BINGO CARD", "REACH!", "BINGO!")
+  Stripe,        // a column's coloured stripe, lettered B, I, N, G or O
+  Cell,          // a number cell, marked and unmarked by clicks
+  HiddenCentre,  // the centre element of the cells, never shown: it carries the free mark
+  FreeSquare,    // the "free" square over the centre of the grid
+  CreditLine,    // the one-line credit at the bottom
+  Reset,         // the RESET button, the one push button
+};
+
+// A label, or the push button.
+constexpr bool IsLabel(ControlRole role) { return role != ControlRole::Reset; }
+// An element of the number cells' group, the hidden centre among them.
+constexpr bool IsCellElement(ControlRole role) { return role == ControlRole::Cell || role == ControlRole::HiddenCentre; }
 enum class Alignment { Left, Centre };
 
 // A font by family, size in points and weight (400 normal, 600 semi-bold, 700 bold);
@@ -31,9 +46,9 @@ inline constexpr FontDesign kDefaultUiFont{"", 0, 400};
 
 // One control as it stands at design time.
 struct ControlDesign {
-  ControlKind kind;
-  std::string_view name;
-  int index;  // 1..25 for elements of Label7, 0 otherwise
+  ControlRole role;
+  std::string_view name;  // the designer's name, Label7 for every cell element
+  int index;              // 1..25 for the cell elements (their CellIndex), 0 otherwise
   TwipsRect rect;
   std::string_view caption;
   Colour back;

@@ -1,31 +1,25 @@
 #include "window/desktop.h"
 
 namespace quorvel {
-
-// The front end gives the desktop's colours; which one a design colour names is the same on all.
-Rgb Resolve(Colour colour) {
-  switch (colour.kind) {
-    case Colour::Kind::ButtonFace: return ButtonFaceColour();
-    case Colour::Kind::ButtonText: return ButtonTextColour();
-    case Colour::Kind::Fixed: break;
-  }
-  return colour.rgb;
-}
-
 namespace {
 
 bool FromDesktop(Colour colour) { return colour.kind != Colour::Kind::Fixed; }
 
 }  // namespace
 
-void DesktopColourUsers::Add(Label& label, const ControlDesign& design) {
-  if (FromDesktop(design.back) || FromDesktop(design.fore)) users_.push_back({&label, design.back, design.fore});
+Rgb Resolve(Colour colour, const FrontEnd& frontEnd) {
+  return FromDesktop(colour) ? frontEnd.DesktopColour(colour.kind) : colour.rgb;
 }
 
-void DesktopColourUsers::Refresh() const {
-  for (const User& user : users_) {
-    if (FromDesktop(user.back)) user.label->SetBackColor(Resolve(user.back));
-    if (FromDesktop(user.fore)) user.label->SetForeColor(Resolve(user.fore));
+void DesktopColourUsers::Add(Label& label) {
+  if (FromDesktop(label.Design().back) || FromDesktop(label.Design().fore)) users_.push_back(&label);
+}
+
+void DesktopColourUsers::Refresh(const FrontEnd& frontEnd) const {
+  for (Label* label : users_) {
+    const ControlDesign& design = label->Design();
+    if (FromDesktop(design.back)) label->SetBackColor(Resolve(design.back, frontEnd));
+    if (FromDesktop(design.fore)) label->SetForeColor(Resolve(design.fore, frontEnd));
   }
 }
 

@@ -3,32 +3,23 @@
 #include <vector>
 
 #include "window/colour.h"
-#include "window/design_table.h"
+#include "window/front_end.h"
 #include "window/label.h"
 
 namespace quorvel {
 
-// The desktop's colours, as the front end's toolkit reports them (one definition per front end).
-Rgb ButtonFaceColour();
-Rgb ButtonTextColour();
-
-// A design colour as it shows on this desktop (shared by the front ends).
-Rgb Resolve(Colour colour);
+// A design colour as it shows on this desktop.
+Rgb Resolve(Colour colour, const FrontEnd& frontEnd);
 
 // The labels that keep a desktop colour of their design for life, to be given the desktop's
 // new colours when its scheme changes. Fixed design colours are left as they stand.
 class DesktopColourUsers {
  public:
-  void Add(Label& label, const ControlDesign& design);  // label owned by its window
-  void Refresh() const;  // sets each desktop colour of each label anew
+  void Add(Label& label);  // label owned by the card window
+  void Refresh(const FrontEnd& frontEnd) const;  // sets each desktop colour of each label anew
 
  private:
-  struct User {
-    Label* label;
-    Colour back;
-    Colour fore;
-  };
-  std::vector<User> users_;
+  std::vector<Label*> users_;
 };
 
 }  // namespace quorvel

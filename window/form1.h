@@ -1,25 +1,32 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "card/card_types.h"
 #include "card/line_evaluation.h"
 #include "card/random_source.h"
 #include "window/desktop.h"
-#include "window/form_window.h"
+#include "window/front_end.h"
 #include "window/label.h"
 #include "window/label_group.h"
 #include "window/looks.h"
 #include "window/push_button.h"
+#include "window/screen_reader_news.h"
 
 namespace quorvel {
 
-// The card window: its 34 controls at their design values, and the card behind them.
+// The card window: its 34 controls at their design values, the card behind them, and every
+// rule that joins the two. It reaches its toolkit only through `FrontEnd`.
 class Form1 {
  public:
-  // Builds the window and its controls, then deals the first card. `random` must outlive it.
-  explicit Form1(RandomSource& random);
+  // Builds the window and its controls, then deals the first card. `random` and `frontEnd`
+  // must outlive it.
+  Form1(RandomSource& random, FrontEnd& frontEnd);
   ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
@@ -27,15 +34,28 @@ class Form1 {
   void Show();  // shows the window, the focus on Command1
   FormWindow& Window() { return *window_; }
 
-  Label& Label1() { return *labels_[1]; }
-  Label& LabelNumbered(int number) { return *labels_[number]; }  // Label1..Label9, not 7
-  LabelGroup& Label7() { return label7_; }
-  PushButton& Command1() { return *command1_; }
+  // The controls by the designer's names.
+  Label& Label1() { return *heading_; }
+  LabelGroup& Label7() { return cells_; }
+  PushButton& Command1() { return *reset_; }
+
+  // The controls by what they are.
+  Label& Heading() { return *heading_; }
+  LabelGroup& Cells() { return cells_; }
+  PushButton& Reset() { return *reset_; }
+  Label& FreeSquare() { return *freeSquare_; }
+  Label& CreditLine() { return *creditLine_; }
+  Label& Stripe(int column) { return *stripes_[static_cast<std::size_t>(column - 1)]; }  // 1..5, B..O
+
   const ColumnCounts& WindowColumnCounts() const { return columnCounts_; }
   const RowCounts& WindowRowCounts() const { return rowCounts_; }
 
  private:
   void Build();
+  // Runs a handler under the error handling, then tells screen readers its news, once the
+  // window has shown: the first deal, before anyone saw the card, is no news.
+  void Handle(const std::function<void()>& handler, const std::function<std::string()>& news);
+
   void OnLoad();
   void OnResetClick();
   void OnCellClick(CellIndex index);
@@ -43,11 +63,19 @@ class Form1 {
   void ShowHeading(const HeadingLook& look);  // background, then caption
 
   RandomSource& random_;
-  std::unique_ptr<FormWindow> window_;
-  std::array<Label*, 10> labels_{};  // by designer number; [7] is the group
-  LabelGroup label7_;
-  PushButton* command1_ = nullptr;
+  FrontEnd& frontEnd_;
+  // The controls' state outlives the window's views of it.
+  std::deque<Label> labels_;  // front to back, as the design table lists them
+  std::optional<PushButton> reset_;
+  Label* heading_ = nullptr;
+  std::array<Label*, kColumns> stripes_{};
+  Label* freeSquare_ = nullptr;
+  Label* creditLine_ = nullptr;
+  LabelGroup cells_;
   DesktopColourUsers desktopColourUsers_;
+  ScreenReaderNews news_;
+  bool shown_ = false;
+  std::unique_ptr<FormWindow> window_;
 
   ColumnPools pools_;
   CardMatrix card_;

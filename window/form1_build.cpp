@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "window/design_table.h"
 #include "window/desktop.h"
 #include "window/form1.h"
@@ -5,51 +7,74 @@
 
 namespace quorvel {
 
-Form1::Form1(RandomSource& random) : random_(random) {
+Form1::Form1(RandomSource& random, FrontEnd& frontEnd) : random_(random), frontEnd_(frontEnd) {
   Build();
-  InvokeHandler([this] { OnLoad(); });
+  Handle([this] { OnLoad(); }, [this] { return news_.AfterDeal(Heading()); });
 }
 
 Form1::~Form1() = default;
 
 void Form1::Show() {
-  command1_->TakeFocus();
+  reset_->TakeFocus();
   window_->Show();
+  shown_ = true;
+}
+
+void Form1::Handle(const std::function<void()>& handler, const std::function<std::string()>& news) {
+  InvokeHandler(handler, frontEnd_);
+  std::string told = news();
+  if (shown_ && !told.empty()) window_->Announce(told);
 }
 
 void Form1::Build() {
-  window_ = CreateFormWindow(kForm1Design);
+  window_ = frontEnd_.CreateFormWindow(kForm1Design);
 
   // Each control is added in front of the ones before it, so the table is walked back to
   // front (by reverse iterators: clang 14's tools cannot parse libstdc++ 12's reversed view).
+  std::size_t stripeCount = 0;
   for (auto it = kForm1Controls.rbegin(); it != kForm1Controls.rend(); ++it) {
     const ControlDesign& design = *it;
-    if (design.kind == ControlKind::Button) {
-      command1_ = &window_->AddButton(design);
+    if (!IsLabel(design.role)) {
+      reset_.emplace(design);
+      window_->AddButton(*reset_);
       continue;
     }
-    Label& label = window_->AddLabel(design);
-    label.SetCaption(design.caption);
-    label.SetBackColor(Resolve(design.back));
-    label.SetForeColor(Resolve(design.fore));
+    Label& label = labels_.emplace_front(design);
+    label.SetBackColor(Resolve(design.back, frontEnd_));
+    label.SetForeColor(Resolve(design.fore, frontEnd_));
     label.SetBorderStyle(design.border);
+    window_->AddLabel(label);
     // The cells' colours are the handlers' from the first deal on; every other label keeps
     // its design colours, and those of the desktop follow the desktop.
-    if (design.index != 0) {
-      label7_.Add(design.index, &label);
-    } else {
-      labels_[static_cast<std::size_t>(design.name.back() - '0')] = &label;
-      desktopColourUsers_.Add(label, design);
+    if (IsCellElement(design.role)) {
+      cells_.Add(label);
+      continue;
+    }
+    desktopColourUsers_.Add(label);
+    switch (design.role) {
+      case ControlRole::Heading: heading_ = &label; break;
+      case ControlRole::Stripe: stripes_[stripeCount++] = &label; break;
+      case ControlRole::FreeSquare: freeSquare_ = &label; break;
+      case ControlRole::CreditLine: creditLine_ = &label; break;
+      default: break;
     }
   }
-  window_->SetDesktopColoursHandler([this] { desktopColourUsers_.Refresh(); });
+  // Column B's stripe stands leftmost, O's rightmost.
+  std::ranges::sort(stripes_, {}, [](const Label* stripe) { return stripe->Design().rect.left; });
+  window_->SetDesktopColoursHandler([this] { desktopColourUsers_.Refresh(frontEnd_); });
 
   // A press on a cell that RESET overtakes began on the old card: its release marks nothing.
-  command1_->SetClickHandler([this] {
-    label7_.CancelPress();
-    OnResetClick();
+  reset_->SetClickHandler([this] {
+    Handle(
+        [this] {
+          cells_.CancelPress();
+          OnResetClick();
+        },
+        [this] { return news_.AfterDeal(Heading()); });
   });
-  label7_.SetClickHandler([this](CellIndex index) { OnCellClick(index); });
+  cells_.SetClickHandler([this](CellIndex index) {
+    Handle([this, index] { OnCellClick(index); }, [this, index] { return news_.AfterClick(cells_[index], Heading()); });
+  });
 }
 
 }  // namespace quorvel

@@ -5,30 +5,62 @@
 #include <string_view>
 
 #include "window/colour.h"
+#include "window/design_table.h"
+#include "window/front_end.h"
 
 namespace quorvel {
 
-// A text label of the window, as the handlers see it. Each front end implements it on its
-// toolkit: an opaque background, an optional sunken two-pixel edge drawn inside the
-// rectangle, and the caption laid from the top edge, wrapped at spaces and clipped.
+// A text label of the window: its design, its state and its clicks. The front end shows it
+// through its LabelView: an opaque background, an optional sunken two-pixel edge drawn inside
+// the rectangle (kEdgeWidth), and the caption laid from the top edge, wrapped at spaces and
+// clipped.
 class Label {
  public:
-  virtual ~Label() = default;
+  // At its design caption, colours black on white, no border, no click handler.
+  explicit Label(const ControlDesign& design) : design_(design), caption_(design.caption) {}
+  Label(const Label&) = delete;
+  Label& operator=(const Label&) = delete;
 
-  virtual void SetCaption(std::string_view caption) = 0;  // UTF-8
-  virtual std::string Caption() const = 0;                // UTF-8
-  virtual void SetBackColor(Rgb colour) = 0;
-  virtual Rgb BackColor() const = 0;
-  virtual void SetForeColor(Rgb colour) = 0;
-  virtual Rgb ForeColor() const = 0;
-  virtual void SetBorderStyle(int style) = 0;  // 0 none, 1 single
-  virtual int BorderStyle() const = 0;         // exactly the value last set, 0 or 1
+  const ControlDesign& Design() const { return design_; }
+  ControlRole Role() const { return design_.role; }
 
-  // Called on each click: a left press and release inside the shown label. Unset: clicks
-  // pass by. The handler runs under the front end's error handling (handler_errors.h).
-  virtual void SetClickHandler(std::function<void()> handler) = 0;
-  // Forgets a press in progress on the label: its release is no click.
-  virtual void CancelPress() = 0;
+  void SetCaption(std::string_view caption);  // UTF-8
+  const std::string& Caption() const { return caption_; }
+  void SetBackColor(Rgb colour);
+  Rgb BackColor() const { return back_; }
+  void SetForeColor(Rgb colour);
+  Rgb ForeColor() const { return fore_; }
+  void SetBorderStyle(int style);  // 0 none, 1 single
+  int BorderStyle() const { return border_; }  // exactly the value last set, 0 or 1
+
+  // Called on each click. Unset: the label takes no clicks, and they pass by.
+  void SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+  bool Clickable() const { return design_.visible && static_cast<bool>(onClick_); }
+
+  // Input as the front end delivers it: a left press on the label, then its release, inside
+  // the label or not. A release inside that ends a press on this label is a click.
+  void Press() { pressed_ = Clickable(); }
+  void Release(bool inside);
+  // Forgets a press in progress: its release is no click.
+  void CancelPress() { pressed_ = false; }
+  // A click, as the mouse makes it or a screen reader's press does; none on an unclickable label.
+  void Click();
+
+  // The front end's view, told of every change from now on.
+  void AttachView(LabelView& view) { view_ = &view; }
+  LabelView* View() const { return view_; }
+
+ private:
+  void Tell(LabelChanges changes);
+
+  const ControlDesign& design_;
+  std::string caption_;
+  Rgb back_{255, 255, 255};
+  Rgb fore_{0, 0, 0};
+  int border_ = 0;
+  std::function<void()> onClick_;
+  bool pressed_ = false;
+  LabelView* view_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -1,15 +1,12 @@
 #include "window/label_group.h"
 
-#include <memory>
-
 namespace quorvel {
 
-void LabelGroup::Add(CellIndex index, Label* label) { labels_[index - 1] = label; }
+void LabelGroup::Add(Label& label) { labels_[label.Design().index - 1] = &label; }
 
-void LabelGroup::SetClickHandler(std::function<void(CellIndex)> handler) {
-  auto shared = std::make_shared<std::function<void(CellIndex)>>(std::move(handler));
+void LabelGroup::SetClickHandler(const std::function<void(CellIndex)>& handler) {
   for (CellIndex index = 1; index <= kCells; ++index) {
-    labels_[index - 1]->SetClickHandler([shared, index] { (*shared)(index); });
+    labels_[index - 1]->SetClickHandler([handler, index] { handler(index); });
   }
 }
 

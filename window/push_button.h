@@ -2,17 +2,37 @@
 
 #include <functional>
 
+#include "window/design_table.h"
+#include "window/front_end.h"
+
 namespace quorvel {
 
-// The push button, as the handlers see it: the standard raised look in the desktop's
-// colours; it clicks by the mouse, and by Space, Return or Enter while it has the focus.
+// The push button: the standard raised look in the desktop's colours; it clicks by the mouse,
+// and by Space, Return or Enter while it has the focus. The front end shows it through its
+// ButtonView.
 class PushButton {
  public:
-  virtual ~PushButton() = default;
+  explicit PushButton(const ControlDesign& design) : design_(design) {}
+  PushButton(const PushButton&) = delete;
+  PushButton& operator=(const PushButton&) = delete;
 
-  // Called on each click; the handler runs under the front end's error handling.
-  virtual void SetClickHandler(std::function<void()> handler) = 0;
-  virtual void TakeFocus() = 0;
+  const ControlDesign& Design() const { return design_; }
+
+  void SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+  void Click() {  // by the mouse, a key or a screen reader's press
+    if (onClick_) onClick_();
+  }
+  void TakeFocus() {
+    if (view_ != nullptr) view_->TakeFocus();
+  }
+
+  void AttachView(ButtonView& view) { view_ = &view; }
+  ButtonView* View() const { return view_; }
+
+ private:
+  const ControlDesign& design_;
+  std::function<void()> onClick_;
+  ButtonView* view_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/design_table.h"
+
 namespace quorvel {
 
 inline constexpr int kTwipsPerInch = 1440;
@@ -12,6 +14,33 @@ constexpr int TwipsToPixels(int twips, int dpi = 96) { return twips * dpi / kTwi
 // Points to pixels at a logical resolution, rounded: at 96 dpi 24 pt is 32, 21.75 pt is 29.
 constexpr int PointsToPixels(double points, int dpi = 96) {
   return static_cast<int>((points * dpi / 72.0) + 0.5);
+}
+
+// A rectangle in pixels: left and top inside it, right and bottom just outside.
+struct PixelRect {
+  int left;
+  int top;
+  int right;
+  int bottom;
+  constexpr int Width() const { return right - left; }
+  constexpr int Height() const { return bottom - top; }
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// A design rectangle in pixels at `dpi`: each edge converted on its own, so that controls that
+// meet in twips meet in pixels at every resolution.
+constexpr PixelRect ToPixels(const TwipsRect& r, int dpi = 96) {
+  return {TwipsToPixels(r.left, dpi), TwipsToPixels(r.top, dpi), TwipsToPixels(r.left + r.width, dpi),
+          TwipsToPixels(r.top + r.height, dpi)};
+}
+
+// The sunken edge of a label with border style 1: two pixels wide, inside its rectangle.
+inline constexpr int kEdgeWidth = 2;
+
+// Where a label lays its caption: its rectangle, less the edge when it has one.
+constexpr PixelRect CaptionArea(const PixelRect& r, int borderStyle) {
+  const int inset = borderStyle == 1 ? kEdgeWidth : 0;
+  return {r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
 }
 
 }  // namespace quorvel

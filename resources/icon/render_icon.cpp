@@ -17,6 +17,7 @@
 #include "resources/icon/icon_images.h"
 #include "resources/icon/window_frame.h"
 #include "window/form1.h"
+#include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   quorvel::FixedDealSource random(kIconSeed);
-  quorvel::Form1 form(random);
+  quorvel::QtFrontEnd frontEnd;
+  quorvel::Form1 form(random, frontEnd);
   form.Show();
   QApplication::processEvents();
 

@@ -9,6 +9,7 @@
 
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
@@ -20,8 +21,9 @@ namespace quorvel::accessibility {
 
 // A shown card window and what a screen reader reads of it.
 struct ShownForm {
-  explicit ShownForm(std::uint64_t seed) : source(seed), form(source) { form.Show(); }
+  explicit ShownForm(std::uint64_t seed) : source(seed), form(source, frontEnd) { form.Show(); }
   testing::SeededSource source;
+  QtFrontEnd frontEnd;
   Form1 form;
 };
 

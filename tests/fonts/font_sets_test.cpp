@@ -27,6 +27,7 @@
 #include "tests/support/only_these_fonts.h"
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/qt_front_end.h"
 #include "window/qt/caption_fit.h"
 #include "window/qt/form_widget.h"
 #include "window/qt/label_widget.h"
@@ -188,7 +189,8 @@ class FontSetTest : public ::testing::Test {
   }
 
   testing::SeededSource source_{12};
-  Form1 form_{source_};
+  QtFrontEnd frontEnd_;
+  Form1 form_{source_, frontEnd_};
 };
 
 TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {

@@ -20,6 +20,7 @@
 #include "tests/support/only_these_fonts.h"
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/qt_front_end.h"
 #include "window/qt/caption_fit.h"
 #include "window/qt/form_widget.h"
 #include "window/qt/label_widget.h"
@@ -106,7 +107,8 @@ TEST(RoomAboveTest, TheFlaggedFaceStartsItsLineAtItsCapitals) {
 
 TEST(RoomAboveTest, NumbersAndFreeKeepRoomBelowTheEdge) {
   testing::SeededSource source(12);
-  Form1 form(source);
+  QtFrontEnd frontEnd;
+  Form1 form(source, frontEnd);
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form)));
   LabelWidget* cell = LabelNamed(form, QStringLiteral("Label7(1)"));

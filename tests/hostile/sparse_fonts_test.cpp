@@ -20,6 +20,7 @@
 
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
@@ -73,7 +74,8 @@ bool HasInk(const QImage& image) {
 
 TEST(SparseFonts, CellsStillShowDigits) {
   testing::SeededSource source(7);
-  Form1 form(source);
+  QtFrontEnd frontEnd;
+  Form1 form(source, frontEnd);
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form)));
 

@@ -16,6 +16,7 @@
 #include "tests/soak/click_plan.h"
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
@@ -58,7 +59,7 @@ std::string CountsText(const std::array<int, 5>& counts) {
 class WindowSoak : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<Form1>(source_);
+    form_ = std::make_unique<Form1>(source_, frontEnd_);
     form_->Show();
     WidgetOf(*form_).activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(*form_)));

@@ -11,6 +11,7 @@
 
 #include "tests/support/seeded_source.h"
 #include "window/form1.h"
+#include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
@@ -36,7 +37,7 @@ inline QPoint CellCentre(CellIndex index) {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<Form1>(source_);
+    form_ = std::make_unique<Form1>(source_, frontEnd_);
     form_->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(*form_)));
   }
@@ -64,6 +65,7 @@ class FormTest : public ::testing::Test {
   }
 
   SeededSource source_{2026};
+  QtFrontEnd frontEnd_;
   std::unique_ptr<Form1> form_;
 };
 

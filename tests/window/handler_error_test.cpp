@@ -46,7 +46,8 @@ TEST(HandlerErrorDeathTest, InsideTheEventLoopAndFromAClick) {
   EXPECT_EXIT(
       {
         SeededSource source(1);
-        Form1 form(source);
+        QtFrontEnd frontEnd;
+        Form1 form(source, frontEnd);
         form.Show();
         form.Label7()[1].SetClickHandler(Fail);
         QTimer::singleShot(0, [&] {

@@ -49,7 +49,7 @@ enum class Extent { Across, Whole };
 // down), or -1 when every one does.
 qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const CaptionBox& box, Extent extent) {
   const QFontMetricsF metrics(font);
-  const qreal width = box.size.width();
+  const qreal width = box.width;
   const qreal baseline = metrics.ascent();
   for (qsizetype i = 0; i < captions.size(); ++i) {
     const QString& caption = captions[i];
@@ -59,10 +59,10 @@ qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const Capt
     if (advance > width && CanBreak(caption)) return i;
     // The ink from the pen's origin, as drawText lays the line out: centred on its advance.
     const QRectF ink = metrics.tightBoundingRect(caption);
-    const qreal origin = box.alignment.testFlag(Qt::AlignHCenter) ? (width - advance) / 2 : 0;
+    const qreal origin = box.alignment == Alignment::Centre ? (width - advance) / 2 : 0;
     if (std::floor(origin + ink.left() - kPlacementSlack) < kClearance) return i;
     if (std::ceil(origin + ink.right() + kPlacementSlack) > width - kClearance) return i;
-    if (extent == Extent::Whole && std::ceil(baseline + ink.bottom()) > box.size.height() - kClearance) return i;
+    if (extent == Extent::Whole && std::ceil(baseline + ink.bottom()) > box.height - kClearance) return i;
   }
   return -1;
 }
@@ -71,7 +71,7 @@ qsizetype FirstMisfit(const QFont& font, const QStringList& captions, const Capt
 // ink to fit `box`: below 1 when they must. Synthetic stretch scales them so, nearly exactly.
 qreal NeededScale(const QFont& font, const QStringList& captions, const CaptionBox& box) {
   const QFontMetricsF metrics(font);
-  const qreal width = box.size.width();
+  const qreal width = box.width;
   const qreal room = width - (2 * (kClearance + kPlacementSlack));
   qreal scale = 1;
   for (const QString& caption : captions) {
@@ -79,7 +79,7 @@ qreal NeededScale(const QFont& font, const QStringList& captions, const CaptionB
     const QRectF ink = metrics.tightBoundingRect(caption);
     if (CanBreak(caption) && advance > 0) scale = std::min(scale, width / advance);
     // Centred, the ink reaches from the middle of the box by its farther side.
-    const qreal reach = box.alignment.testFlag(Qt::AlignHCenter)
+    const qreal reach = box.alignment == Alignment::Centre
                             ? 2 * std::max(ink.right() - (advance / 2), (advance / 2) - ink.left())
                             : ink.right();
     if (reach > 0) scale = std::min(scale, room / reach);

@@ -1,18 +1,11 @@
 #pragma once
 
 #include <QFont>
-#include <QSize>
 #include <QStringList>
-#include <Qt>
+
+#include "window/captions.h"
 
 namespace quorvel {
-
-// Where a label draws its captions: the size of its text rectangle, one line from the top,
-// centred or from the left.
-struct CaptionBox {
-  QSize size;
-  Qt::Alignment alignment;
-};
 
 // Pixels of background kept between a caption's ink and each side of its text rectangle (inside
 // the sunken edge, where the label has one): for the sides and the bottom the font is narrowed,

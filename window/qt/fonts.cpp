@@ -4,41 +4,15 @@
 #include <QFontDatabase>
 #include <QSet>
 #include <QStringList>
-#include <array>
 #include <deque>
 #include <utility>
 
+#include "window/font_stand_ins.h"
 #include "window/qt/qt_values.h"
 #include "window/twips.h"
 
 namespace quorvel {
 namespace {
-
-struct StandIns {
-  std::string_view family;
-  QStringList families;  // the family first, then its stand-ins, best first
-  bool heavy;            // the family has a heavy face only, so its stand-ins are drawn bold
-};
-
-// Fontconfig maps a missing "Impact" to its "fantasy" alias, a dingbat font on Debian,
-// so every family is asked for with a list of ordinary text faces: condensed heavy sans
-// faces first for "Impact", then the plain sans faces that the cells narrow to fit. Each
-// list holds a URW face (with only URW's fonts and no aliases, fontconfig's own pick would
-// be that same dingbat font) and a Liberation 2 one (with only those, fontconfig's pick
-// for the whole list is Liberation Mono).
-const std::array<StandIns, 3>& StandInTable() {
-  static const std::array<StandIns, 3> table{{
-      {"Impact",
-       {"Impact", "Liberation Sans Narrow", "Roboto Condensed", "Open Sans Condensed",
-        "Nimbus Sans Narrow", "DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans"},
-       true},
-      {"Tahoma", {"Tahoma", "DejaVu Sans", "Liberation Sans", "Nimbus Sans"}, false},
-      {"Bookman Old Style",
-       {"Bookman Old Style", "URW Bookman", "URW Bookman L", "DejaVu Serif", "Liberation Serif"},
-       false},
-  }};
-  return table;
-}
 
 // The system's families, case-folded, without the " [foundry]" Qt adds to a name that two
 // foundries share. Read once: the first paint loads the font database anyway.
@@ -64,16 +38,23 @@ QStringList FirstInstalled(const QStringList& families) {
   return families;
 }
 
+// The family, then its stand-ins (font_stand_ins.h), best first.
+QStringList Families(const FontDesign& design) {
+  const StandIns* standIns = StandInsFor(design.family);
+  if (standIns == nullptr) return {ToQString(design.family)};
+  QStringList families;
+  for (const StandInFace& face : standIns->faces) families << ToQString(face.name);
+  return families;
+}
+
 QFont Build(const FontDesign& design) {
   if (design.family.empty()) return QApplication::font();
   QFont font;
   int weight = design.weight;
   font.setFamilies({ToQString(design.family)});
-  for (const StandIns& entry : StandInTable()) {
-    if (entry.family == design.family) {
-      font.setFamilies(FirstInstalled(entry.families));
-      if (entry.heavy) weight = QFont::Bold;
-    }
+  if (const StandIns* standIns = StandInsFor(design.family)) {
+    font.setFamilies(FirstInstalled(Families(design)));
+    if (standIns->heavy) weight = QFont::Bold;
   }
   font.setPixelSize(PointsToPixels(design.points));
   font.setWeight(static_cast<QFont::Weight>(weight));
@@ -83,12 +64,8 @@ QFont Build(const FontDesign& design) {
 }  // namespace
 
 QStringList InstalledFacesFor(const FontDesign& design) {
-  QStringList families{ToQString(design.family)};
-  for (const StandIns& entry : StandInTable()) {
-    if (entry.family == design.family) families = entry.families;
-  }
   QStringList installed;
-  for (const QString& family : families) {
+  for (const QString& family : Families(design)) {
     if (InstalledFamilies().contains(family.toCaseFolded())) installed << family;
   }
   return installed;

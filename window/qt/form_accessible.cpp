@@ -3,15 +3,15 @@
 #include <QAccessible>
 #include <algorithm>
 
-#include "window/qt/screen_reader_news.h"
+#include "window/qt/news_announcer.h"
 
 namespace quorvel {
 namespace {
 
 QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object) {
-  if (auto* news = dynamic_cast<ScreenReaderNews*>(object)) return new NewsAccessible(news);
+  if (auto* news = dynamic_cast<NewsAnnouncer*>(object)) return new NewsAccessible(news);
   auto* widget = qobject_cast<QWidget*>(object);
-  if (widget && widget->isWindow() && ScreenReaderNews::Of(*widget)) return new FormAccessible(widget);
+  if (widget && widget->isWindow() && NewsAnnouncer::Of(*widget)) return new FormAccessible(widget);
   return nullptr;
 }
 
@@ -29,7 +29,7 @@ std::vector<QWidget*> FormAccessible::ShownControls() const {
 }
 
 int FormAccessible::childCount() const {
-  return static_cast<int>(ShownControls().size()) + (ScreenReaderNews::Of(*widget()) ? 1 : 0);
+  return static_cast<int>(ShownControls().size()) + (NewsAnnouncer::Of(*widget()) ? 1 : 0);
 }
 
 QAccessibleInterface* FormAccessible::child(int index) const {
@@ -38,7 +38,7 @@ QAccessibleInterface* FormAccessible::child(int index) const {
     return QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(index)]);
   }
   if (index == static_cast<int>(shown.size())) {
-    return QAccessible::queryAccessibleInterface(ScreenReaderNews::Of(*widget()));
+    return QAccessible::queryAccessibleInterface(NewsAnnouncer::Of(*widget()));
   }
   return nullptr;
 }
@@ -48,7 +48,7 @@ int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const std::vector<QWidget*> shown = ShownControls();
   const auto it = std::ranges::find(shown, child->object());
   if (it != shown.end()) return static_cast<int>(it - shown.begin());
-  if (child->object() && child->object() == ScreenReaderNews::Of(*widget())) {
+  if (child->object() && child->object() == NewsAnnouncer::Of(*widget())) {
     return static_cast<int>(shown.size());
   }
   return -1;
@@ -62,7 +62,7 @@ QAccessibleInterface* NewsAccessible::parent() const {
 
 QString NewsAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return {};
-  return static_cast<const ScreenReaderNews*>(object())->LastMessage();
+  return static_cast<const NewsAnnouncer*>(object())->LastMessage();
 }
 
 QAccessible::State NewsAccessible::state() const {

@@ -14,7 +14,7 @@
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
 #include "window/qt/qt_values.h"
-#include "window/qt/screen_reader_news.h"
+#include "window/qt/news_announcer.h"
 #include "window/twips.h"
 
 namespace quorvel {
@@ -26,15 +26,15 @@ QString ObjectName(const ControlDesign& design) {
 }
 
 // Qt lays out in 96-dpi pixels and scales them by the screen's device pixel ratio.
-QRect ToPixels(const TwipsRect& r) {
-  return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
-          TwipsToPixels(r.height)};
+QRect ToQRect(const TwipsRect& r) {
+  const PixelRect pixels = ToPixels(r);
+  return {pixels.left, pixels.top, pixels.Width(), pixels.Height()};
 }
 
 // Later siblings stack in front of earlier ones: a new child lies in front of the others.
 void Place(QWidget& control, const ControlDesign& design) {
   control.setObjectName(ObjectName(design));
-  control.setGeometry(ToPixels(design.rect));
+  control.setGeometry(ToQRect(design.rect));
   control.setFont(ControlFont(design));
   control.setVisible(design.visible);
 }
@@ -59,17 +59,13 @@ class PaletteWatch final : public QObject {
 
 }  // namespace
 
-std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) {
-  return std::make_unique<FormWidget>(design);
-}
-
 FormWidget::FormWidget(const FormDesign& design) : design_(design), widget_(std::make_unique<QWidget>()) {
   InstallLabelAccessibility();
   InstallFormAccessibility();
   StandInFrontOfAtspiBridge();
   ServeLateScreenReaders();
   // What a screen reader hears of the window's changes; it also makes the window a frame to it.
-  new ScreenReaderNews(widget_.get());
+  news_ = new NewsAnnouncer(widget_.get());
   widget_->setObjectName(ToQString(design.name));
   widget_->setWindowTitle(ToQString(design.title));
   ApplyPalette();
@@ -77,13 +73,7 @@ FormWidget::FormWidget(const FormDesign& design) : design_(design), widget_(std:
   widget_->resize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
 }
 
-Label& FormWidget::AddLabel(const ControlDesign& design) {
-  auto* label = new LabelWidget(widget_.get());
-  label->SetAlignment(design.alignment);
-  label->SetIndex(design.index);
-  Place(*label, design);
-  return *label;
-}
+void FormWidget::AddLabel(Label& label) { Place(*new LabelWidget(widget_.get(), label), label.Design()); }
 
 void FormWidget::ApplyPalette() {
   // What Qt gives a widget of this class, and it the window's background and text on top.
@@ -102,11 +92,12 @@ void FormWidget::SetDesktopColoursHandler(std::function<void()> handler) {
   });
 }
 
-PushButton& FormWidget::AddButton(const ControlDesign& design) {
-  auto* button = new PushButtonWidget(widget_.get());
-  button->setText(ToQString(design.caption));
-  Place(*button, design);
-  return *button;
+void FormWidget::AddButton(PushButton& button) {
+  auto* widget = new PushButtonWidget(widget_.get(), button);
+  widget->setText(ToQString(button.Design().caption));
+  Place(*widget, button.Design());
 }
+
+void FormWidget::Announce(std::string_view news) { news_->Announce(ToQString(news)); }
 
 }  // namespace quorvel

@@ -6,19 +6,22 @@
 
 #include "window/design_table.h"
 #include "window/form1.h"
-#include "window/form_window.h"
+#include "window/front_end.h"
 
 namespace quorvel {
+
+class NewsAnnouncer;
 
 // The FormWindow on Qt: a top-level widget whose children are the controls.
 class FormWidget final : public FormWindow {
  public:
   explicit FormWidget(const FormDesign& design);
 
-  Label& AddLabel(const ControlDesign& design) override;
-  PushButton& AddButton(const ControlDesign& design) override;
+  void AddLabel(Label& label) override;
+  void AddButton(PushButton& button) override;
   void Show() override { widget_->show(); }
   void SetDesktopColoursHandler(std::function<void()> handler) override;
+  void Announce(std::string_view news) override;
 
   QWidget& Widget() { return *widget_; }
 
@@ -27,6 +30,7 @@ class FormWidget final : public FormWindow {
 
   FormDesign design_;
   std::unique_ptr<QWidget> widget_;
+  NewsAnnouncer* news_ = nullptr;  // a child of the widget
 };
 
 // The top-level widget of a card window of the Qt front end.

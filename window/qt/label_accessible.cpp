@@ -3,32 +3,12 @@
 #include <QAccessible>
 
 #include <algorithm>
-#include <string_view>
 
-#include "card/card_types.h"
-#include "window/looks.h"
+#include "window/accessibility.h"
 #include "window/qt/qt_values.h"
 
 namespace quorvel {
 namespace {
-
-constexpr char kColumnLetters[] = "BINGO";
-// A cell's widest name: its letter, a space and two digits.
-constexpr int kCellTextWidth = 4;
-
-constexpr std::string_view kHeadingCaptions[] = {kFreshCardHeading.caption, kReachHeading.caption,
-                                                  kBingoHeading.caption};
-
-// The heading is the label that shows one of the heading captions; its widest is the width.
-int HeadingTextWidth(const QString& caption) {
-  int widest = 0;
-  bool heading = false;
-  for (std::string_view c : kHeadingCaptions) {
-    widest = std::max(widest, static_cast<int>(c.size()));
-    heading = heading || caption == ToQString(c);
-  }
-  return heading ? widest : 0;
-}
 
 QAccessibleInterface* MakeLabelAccessible(const QString&, QObject* object) {
   // LabelWidget has no meta-object of its own, so the class name alone cannot tell it apart.
@@ -42,10 +22,10 @@ LabelAccessible::LabelAccessible(LabelWidget* label) : QAccessibleWidget(label) 
 
 LabelWidget& LabelAccessible::label() const { return *static_cast<LabelWidget*>(widget()); }
 
-bool LabelAccessible::IsCell() const { return label().Index() != 0 && label().Clickable(); }
+bool LabelAccessible::IsCell() const { return AccessibleRoleOf(label().Model().Role()) == AccessibleRole::CheckBox; }
 
 // A hidden element takes no clicks, so it offers no actions either.
-bool LabelAccessible::Pressable() const { return IsCell() && !label().isHidden(); }
+bool LabelAccessible::Pressable() const { return IsCell() && label().Model().Clickable(); }
 
 QAccessible::Role LabelAccessible::role() const {
   return IsCell() ? QAccessible::CheckBox : QAccessible::StaticText;
@@ -54,16 +34,14 @@ QAccessible::Role LabelAccessible::role() const {
 QString LabelAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
   if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-  if (!IsCell()) return label().CaptionText();
-  const int column = (label().Index() - 1) / kRows;
-  return QStringLiteral("%1 %2").arg(QChar::fromLatin1(kColumnLetters[column]), label().CaptionText());
+  return ToQString(AccessibleName(label().Model()));
 }
 
 QAccessible::State LabelAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   if (IsCell()) {
     state.checkable = true;
-    state.checked = label().BorderStyle() == 1;
+    state.checked = Checked(label().Model());
   }
   return state;
 }
@@ -76,7 +54,7 @@ QStringList LabelAccessible::actionNames() const {
 
 void LabelAccessible::doAction(const QString& actionName) {
   if (Pressable() && (actionName == pressAction() || actionName == toggleAction())) {
-    label().Click();
+    label().Model().Click();
     return;
   }
   QAccessibleWidget::doAction(actionName);
@@ -88,8 +66,9 @@ void* LabelAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString LabelAccessible::PaddedText() const {
-  const QString name = text(QAccessible::Name);
-  return name.leftJustified(IsCell() ? kCellTextWidth : HeadingTextWidth(label().CaptionText()));
+  // A name set on the widget stands as it is; the label's own is padded as its text is.
+  if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+  return ToQString(AccessibleText(label().Model()));
 }
 
 QString LabelAccessible::text(int startOffset, int endOffset) const {

@@ -2,20 +2,13 @@
 
 #include <deque>
 
-#include "card/card_types.h"
-#include "window/looks.h"
+#include "window/captions.h"
+#include "window/qt/caption_fit.h"
 #include "window/qt/fonts.h"
 #include "window/qt/qt_values.h"
-#include "window/twips.h"
 
 namespace quorvel {
 namespace {
-
-constexpr int kEdgeWidth = 2;  // the sunken edge a label draws inside its rectangle
-constexpr int kHighestNumber = kColumns * kPoolSize;
-
-bool IsNumberCell(const ControlDesign& design) { return design.name == "Label7"; }
-bool IsHeading(const ControlDesign& design) { return design.name == "Label1"; }
 
 struct Decision {
   FontDesign font;
@@ -40,40 +33,21 @@ QFont FaceWithRoomAbove(const ControlDesign& design, const QStringList& captions
 
 }  // namespace
 
-QStringList CaptionsShownBy(const ControlDesign& design) {
-  if (IsNumberCell(design)) {
-    static const QStringList numbers = [] {
-      QStringList all;
-      for (int number = 1; number <= kHighestNumber; ++number) all << QString::number(number);
-      return all;
-    }();
-    return numbers;
-  }
-  if (IsHeading(design)) {
-    return {ToQString(kFreshCardHeading.caption), ToQString(kReachHeading.caption), ToQString(kBingoHeading.caption)};
-  }
-  return {ToQString(design.caption)};
-}
-
-CaptionBox CaptionBoxOf(const ControlDesign& design) {
-  const int inset = design.border == 1 || IsNumberCell(design) ? kEdgeWidth : 0;
-  const QSize size(TwipsToPixels(design.rect.width) - (2 * inset), TwipsToPixels(design.rect.height) - (2 * inset));
-  return {size, design.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft};
+QStringList CaptionTexts(const ControlDesign& design) {
+  QStringList texts;
+  for (const std::string& caption : CaptionsShownBy(design)) texts << ToQString(caption);
+  return texts;
 }
 
 const QFont& ControlFont(const ControlDesign& design) {
   const QFont& standIn = FontFor(design.font);
-  // The credit line keeps the desktop font and wraps and cuts as it must.
-  if (design.kind != ControlKind::Label || !design.visible || design.font.family.empty()) return standIn;
+  if (!FitsItsCaptions(design)) return standIn;
 
   static std::deque<Decision> decisions;  // stable references
   const CaptionBox box = CaptionBoxOf(design);
-  const QStringList captions = CaptionsShownBy(design);
+  const QStringList captions = CaptionTexts(design);
   for (const Decision& decision : decisions) {
-    if (decision.font == design.font && decision.box.size == box.size &&
-        decision.box.alignment == box.alignment && decision.captions == captions) {
-      return decision.fitted;
-    }
+    if (decision.font == design.font && decision.box == box && decision.captions == captions) return decision.fitted;
   }
   const QFont fitted = FitCaptions(FaceWithRoomAbove(design, captions), captions, box);
   return decisions.emplace_back(Decision{design.font, box, captions, fitted}).fitted;

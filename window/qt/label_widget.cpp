@@ -3,67 +3,32 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
-#include "window/handler_errors.h"
 #include "window/qt/qt_values.h"
-#include "window/qt/screen_reader_news.h"
+#include "window/twips.h"
 
 namespace quorvel {
-namespace {
 
-constexpr int kEdgeWidth = 2;
-
-}  // namespace
-
-LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {
+LabelWidget::LabelWidget(QWidget* parent, Label& label) : QWidget(parent), label_(label), caption_(ToQString(label.Caption())) {
   // The label paints every pixel of its rectangle itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  label_.AttachView(*this);
 }
 
-void LabelWidget::SetCaption(std::string_view caption) {
-  const QString previous = std::exchange(caption_, ToQString(caption));
-  update();
-  // A screen reader reads the caption as the label's name: tell it of each new one.
-  if (caption_ != previous) {
+void LabelWidget::Changed(LabelChanges changes) {
+  if (changes.name) caption_ = ToQString(label_.Caption());
+  if (changes.looks) update();
+  // A screen reader reads the caption as the label's name, and a cell's mark as checked.
+  if (changes.name) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
-  if (ScreenReaderNews* news = ScreenReaderNews::Of(*this)) news->CaptionSet(*this);
-}
-
-void LabelWidget::SetBackColor(Rgb colour) {
-  back_ = colour;
-  update();
-}
-
-void LabelWidget::SetForeColor(Rgb colour) {
-  fore_ = colour;
-  update();
-}
-
-void LabelWidget::SetBorderStyle(int style) {
-  const int previous = std::exchange(border_, style);
-  update();
-  // A cell's border is its mark, which a screen reader reads as checked.
-  if (border_ != previous) {
+  if (changes.mark) {
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
-    if (ScreenReaderNews* news = ScreenReaderNews::Of(*this)) news->MarkChanged(*this);
   }
-}
-
-void LabelWidget::SetAlignment(Alignment alignment) {
-  alignment_ = alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-  update();
-}
-
-void LabelWidget::SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
-
-void LabelWidget::Click() {
-  if (onClick_) InvokeHandler(onClick_);
 }
 
 void LabelWidget::DrawSunkenEdge(QPainter& painter) const {
@@ -94,37 +59,36 @@ void LabelWidget::DrawSunkenEdge(QPainter& painter) const {
 }
 
 QRect LabelWidget::TextRect() const {
-  const int inset = border_ == 1 ? kEdgeWidth : 0;
-  return rect().adjusted(inset, inset, -inset, -inset);
+  const PixelRect area = CaptionArea({0, 0, width(), height()}, label_.BorderStyle());
+  return {area.left, area.top, area.Width(), area.Height()};
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(back_));
-  if (border_ == 1) DrawSunkenEdge(painter);
+  painter.fillRect(rect(), ToQColor(label_.BackColor()));
+  if (label_.BorderStyle() == 1) DrawSunkenEdge(painter);
   const QRect textRect = TextRect();
   painter.setClipRect(textRect);
-  painter.setPen(ToQColor(fore_));
+  painter.setPen(ToQColor(label_.ForeColor()));
   painter.setFont(font());
-  painter.drawText(textRect, static_cast<int>(Qt::AlignTop | alignment_) | Qt::TextWordWrap, caption_);
+  const Qt::Alignment alignment = label_.Design().alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  painter.drawText(textRect, static_cast<int>(Qt::AlignTop | alignment) | Qt::TextWordWrap, caption_);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
-  if (!onClick_ || event->button() != Qt::LeftButton) {
+  if (!label_.Clickable() || event->button() != Qt::LeftButton) {
     event->ignore();
     return;
   }
-  pressed_ = true;
+  label_.Press();
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (!onClick_ || event->button() != Qt::LeftButton) {
+  if (!label_.Clickable() || event->button() != Qt::LeftButton) {
     event->ignore();
     return;
   }
-  const bool click = pressed_ && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  if (click) Click();
+  label_.Release(rect().contains(event->position().toPoint()));
 }
 
 }  // namespace quorvel

@@ -1,17 +1,12 @@
 #include "window/qt/push_button_widget.h"
 
 #include <QKeyEvent>
-#include <utility>
-
-#include "window/handler_errors.h"
 
 namespace quorvel {
 
-PushButtonWidget::PushButtonWidget(QWidget* parent) : QPushButton(parent) {}
-
-void PushButtonWidget::SetClickHandler(std::function<void()> handler) {
-  QObject::connect(this, &QPushButton::clicked,
-                   [handler = std::move(handler)] { InvokeHandler(handler); });
+PushButtonWidget::PushButtonWidget(QWidget* parent, PushButton& button) : QPushButton(parent), button_(button) {
+  button_.AttachView(*this);
+  QObject::connect(this, &QPushButton::clicked, [this] { button_.Click(); });
 }
 
 void PushButtonWidget::keyPressEvent(QKeyEvent* event) {

@@ -1,27 +1,28 @@
 #pragma once
 
 #include <QPushButton>
-#include <functional>
 
+#include "window/front_end.h"
 #include "window/push_button.h"
 
 namespace quorvel {
 
-// The PushButton on Qt. It clicks on Space, as every button does, and on Return or Enter
+// The push button on Qt. It clicks on Space, as every button does, and on Return or Enter
 // while it has the focus, as a focused button does on the desktop.
-class PushButtonWidget final : public QPushButton, public PushButton {
+class PushButtonWidget final : public QPushButton, public ButtonView {
  public:
-  explicit PushButtonWidget(QWidget* parent);
-  void SetClickHandler(std::function<void()> handler) override;
+  PushButtonWidget(QWidget* parent, PushButton& button);
   void TakeFocus() override { setFocus(); }
+  PushButton& Model() const { return button_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  PushButton& button_;
 };
 
-// The widget behind the PushButton of the Qt front end.
-inline PushButtonWidget& WidgetOf(PushButton& button) {
-  return dynamic_cast<PushButtonWidget&>(button);
-}
+// The widget behind the push button of the Qt front end.
+inline PushButtonWidget& WidgetOf(PushButton& button) { return dynamic_cast<PushButtonWidget&>(*button.View()); }
 
 }  // namespace quorvel

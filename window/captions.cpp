@@ -1,0 +1,38 @@
+#include "window/captions.h"
+
+#include "card/card_types.h"
+#include "window/looks.h"
+#include "window/twips.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kHighestNumber = kColumns * kPoolSize;
+
+}  // namespace
+
+std::vector<std::string> CaptionsShownBy(const ControlDesign& design) {
+  static const std::vector<std::string> numbers = [] {
+    std::vector<std::string> all;
+    for (int number = 1; number <= kHighestNumber; ++number) all.push_back(std::to_string(number));
+    return all;
+  }();
+  static const std::vector<std::string> headings{std::string(kFreshCardHeading.caption),
+                                                 std::string(kReachHeading.caption),
+                                                 std::string(kBingoHeading.caption)};
+  if (IsCellElement(design.role)) return numbers;
+  if (design.role == ControlRole::Heading) return headings;
+  return {std::string(design.caption)};
+}
+
+CaptionBox CaptionBoxOf(const ControlDesign& design, int dpi) {
+  const int border = IsCellElement(design.role) ? 1 : design.border;
+  const PixelRect area = CaptionArea(ToPixels(design.rect, dpi), border);
+  return {area.Width(), area.Height(), design.alignment};
+}
+
+bool FitsItsCaptions(const ControlDesign& design) {
+  return IsLabel(design.role) && design.visible && !design.font.family.empty();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "window/colour.h"
+#include "window/design_table.h"
+
+namespace quorvel {
+
+class Label;
+class PushButton;
+
+// Everything a front end provides to the card window. The card window (form1.h) holds every
+// rule; a front end measures text in its toolkit's fonts, paints, delivers clicks and keys,
+// and hands the card window's news and states to its platform's accessibility layer.
+
+// What a change to a label means for the front end.
+struct LabelChanges {
+  bool looks = false;  // what the label shows changed: repaint it
+  bool name = false;   // its caption changed, and with it its accessible name
+  bool mark = false;   // its border style changed: a cell's checked state
+};
+
+// The front end's side of one label: told of every change, after it is made.
+class LabelView {
+ public:
+  virtual void Changed(LabelChanges changes) = 0;
+
+ protected:
+  ~LabelView() = default;
+};
+
+// The front end's side of the push button.
+class ButtonView {
+ public:
+  virtual void TakeFocus() = 0;
+
+ protected:
+  ~ButtonView() = default;
+};
+
+// The top-level window: the title, the client area's size and background and the standard
+// resizable frame of `FormDesign`, first placed by the window system. Closing it ends the
+// program's event loop.
+class FormWindow {
+ public:
+  virtual ~FormWindow() = default;
+
+  // Makes the control of `label` at its design rectangle, font, alignment and visibility, in
+  // front of every control added before it, shows the label's state and attaches itself as
+  // the label's view. Clicks go to label.Press() and label.Release(). The window owns the view.
+  virtual void AddLabel(Label& label) = 0;
+  // The same for the push button; its clicks (mouse, Space, Return, Enter) go to button.Click().
+  virtual void AddButton(PushButton& button) = 0;
+
+  // Shows the window in its normal state; called once, after the load notification.
+  virtual void Show() = 0;
+
+  // Called each time the desktop's colours change, once FrontEnd::DesktopColour reads the new
+  // ones; the window repaints afterwards.
+  virtual void SetDesktopColoursHandler(std::function<void()> handler) = 0;
+
+  // Tells screen readers `news` unasked, after the events of the changes that made it.
+  virtual void Announce(std::string_view news) = 0;
+};
+
+// The toolkit, once per program.
+class FrontEnd {
+ public:
+  // The window, not yet shown.
+  virtual std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) = 0;
+
+  // One of the desktop's colours (ButtonFace or ButtonText) as it reads now.
+  virtual Rgb DesktopColour(Colour::Kind kind) const = 0;
+
+  // Shows the error box: the window's title and a message, until the user closes it.
+  virtual void ShowErrorBox(std::string_view title, std::string_view message) noexcept = 0;
+  // Ends the program after an error with a non-zero status: at once, or by leaving the event
+  // loop; where neither can be done, the window takes no more input.
+  virtual void EndAfterError() noexcept = 0;
+
+ protected:
+  ~FrontEnd() = default;
+};
+
+}  // namespace quorvel

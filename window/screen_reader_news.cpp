@@ -1,0 +1,21 @@
+#include "window/screen_reader_news.h"
+
+#include "window/accessibility.h"
+
+namespace quorvel {
+
+std::string ScreenReaderNews::AfterDeal(const Label& heading) {
+  toldHeading_ = heading.Caption();
+  return toldHeading_;
+}
+
+std::string ScreenReaderNews::AfterClick(const Label& cell, const Label& heading) {
+  std::string news = AccessibleName(cell) + (Checked(cell) ? " checked" : " not checked");
+  if (heading.Caption() != toldHeading_) {
+    toldHeading_ = heading.Caption();
+    news += ". " + toldHeading_;
+  }
+  return news;
+}
+
+}  // namespace quorvel
