@@ -99,8 +99,8 @@ TEST(AccessibleTree, OnlyShownCellsOfferActions) {
   ShownForm shown(14);
   EXPECT_EQ(Actions(shown.form.Label7()[1]).first(), QAccessibleActionInterface::pressAction());
   for (QObject* quiet : std::vector<QObject*>{
-           &WidgetOf(shown.form.Label1()), &WidgetOf(shown.form.LabelNumbered(8)),
-           &WidgetOf(shown.form.LabelNumbered(2)), &WidgetOf(shown.form.Label7()[kCentreCell])}) {
+           &WidgetOf(shown.form.Label1()), &WidgetOf(shown.form.FreeSquare()),
+           &WidgetOf(shown.form.Stripe(1)), &WidgetOf(shown.form.Label7()[kCentreCell])}) {
     EXPECT_TRUE(Actions(*quiet).isEmpty()) << quiet->objectName().toStdString();
   }
   EXPECT_TRUE(Accessible(shown.form.Label7()[kCentreCell]).state().invisible);
@@ -130,7 +130,7 @@ TEST(AccessibleTree, TextsKeepTheirLengthThroughDealsAndHeadings) {
   }
   for (CellIndex index : {11, 12, 14}) Press(shown.form.Label7()[index]);
   EXPECT_EQ(text(shown.form.Label1()), QStringLiteral("REACH!    "));
-  EXPECT_EQ(text(shown.form.LabelNumbered(2)), QStringLiteral("B"));
+  EXPECT_EQ(text(shown.form.Stripe(1)), QStringLiteral("B"));
   EXPECT_EQ(cell->characterRect(0), Accessible(shown.form.Label7()[1]).rect());
 }
 

@@ -68,7 +68,7 @@ TEST(PressAction, PressOnResetDealsANewCard) {
 TEST(PressAction, HiddenCentreAndFreeSquareIgnorePresses) {
   ShownForm shown(25);
   Accessible(shown.form.Label7()[kCentreCell]).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  Accessible(shown.form.LabelNumbered(8)).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  Accessible(shown.form.FreeSquare()).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(shown.form.Label7()[kCentreCell].BorderStyle(), 1);
   EXPECT_EQ(shown.form.Label1().Caption(), "BINGO CARD");
   EXPECT_EQ(shown.form.WindowColumnCounts(), ColumnCounts{});

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "tests/accessibility/accessible_form.h"
-#include "window/qt/screen_reader_news.h"
+#include "window/qt/news_announcer.h"
 
 namespace quorvel::accessibility {
 namespace {
 
 class ScreenReaderNewsTest : public ::testing::Test {
  protected:
-  ScreenReaderNewsTest() : shown(31), news(*ScreenReaderNews::Of(WidgetOf(shown.form))) {
+  ScreenReaderNewsTest() : shown(31), news(*NewsAnnouncer::Of(WidgetOf(shown.form))) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(shown.form)));
     QCoreApplication::processEvents();
     told = news.TellCount();
@@ -31,7 +31,7 @@ class ScreenReaderNewsTest : public ::testing::Test {
   void Click(CellIndex index) { QTest::mouseClick(&WidgetOf(shown.form.Label7()[index]), Qt::LeftButton); }
 
   ShownForm shown;
-  ScreenReaderNews& news;
+  NewsAnnouncer& news;
   int told = 0;
 };
 
@@ -62,8 +62,10 @@ TEST_F(ScreenReaderNewsTest, NewHeadingsAreToldOnceAfterTheirMark) {
 
 // After a deal the heading is told, whether it changed or not, and nothing of the marks it cleared.
 TEST_F(ScreenReaderNewsTest, EachDealIsToldAsTheFreshHeading) {
-  for (CellIndex index : {11, 12, 14}) Click(index);
-  Told();
+  for (CellIndex index : {11, 12, 14}) {
+    Click(index);
+    Told();
+  }
   for (int deal = 0; deal < 2; ++deal) {
     QTest::mouseClick(&WidgetOf(shown.form.Command1()), Qt::LeftButton);
     EXPECT_EQ(Told(), std::vector<QString>{"BINGO CARD"}) << deal;

@@ -125,7 +125,7 @@ bool WriteFontConfig(const FontSet& set, const QTemporaryDir& dir) {
 
 // The label drawn with `caption`, in device pixels.
 QImage Drawn(LabelWidget& label, const QString& caption) {
-  label.SetCaption(caption.toStdString());
+  label.Model().SetCaption(caption.toStdString());
   return label.grab().toImage();
 }
 
@@ -146,7 +146,7 @@ QRect InkBetween(const QImage& with, const QImage& without) {
 // time twice as tall: the same top-aligned line, unclipped below, must show the very same ink.
 // Returns the ink, in device pixels of the label.
 QRect ExpectCaptionInside(LabelWidget& label, const QString& caption, int border) {
-  label.SetBorderStyle(border);
+  label.Model().SetBorderStyle(border);
   const QRect ink = InkBetween(Drawn(label, caption), Drawn(label, QString()));
   const QSize size = label.size();
   label.resize(size.width(), size.height() * 2);
@@ -252,9 +252,9 @@ TEST_F(FontSetTest, FreeHeadingAndLettersLieInsideTheirLabels) {
 TEST_F(FontSetTest, TooWideForAnyStretchTheSizeFalls) {
   LabelWidget& cell = Label("Label7(1)");
   const QStringList captions{QStringLiteral("88888")};
-  const QFont fitted = FitCaptions(cell.font(), captions, {QSize(53, 53), Qt::AlignHCenter});
+  const QFont fitted = FitCaptions(cell.font(), captions, {53, 53, Alignment::Centre});
   EXPECT_LT(fitted.pixelSize(), cell.font().pixelSize());
-  EXPECT_TRUE(CaptionsFit(fitted, captions, {QSize(53, 53), Qt::AlignHCenter}));
+  EXPECT_TRUE(CaptionsFit(fitted, captions, {53, 53, Alignment::Centre}));
   cell.setFont(fitted);
   for (int border : {0, 1}) ExpectCaptionInside(cell, captions.front(), border);
 }

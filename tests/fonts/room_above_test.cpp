@@ -83,10 +83,10 @@ LabelWidget* LabelNamed(Form1& form, const QString& name) {
 
 // The top row of the caption's ink in the label with its sunken edge, in device pixels.
 int InkTop(LabelWidget& label, const QString& caption) {
-  label.SetBorderStyle(1);
-  label.SetCaption(std::string());
+  label.Model().SetBorderStyle(1);
+  label.Model().SetCaption(std::string());
   const QImage without = label.grab().toImage();
-  label.SetCaption(caption.toStdString());
+  label.Model().SetCaption(caption.toStdString());
   const QImage with = label.grab().toImage();
   for (int y = 0; y < with.height(); ++y) {
     for (int x = 0; x < with.width(); ++x) {

@@ -109,6 +109,7 @@ class WindowSoak : public ::testing::Test {
   void Key(Qt::Key key) { QTest::keyClick(WidgetOf(*form_).windowHandle(), key); }
 
   testing::SeededSource source_{kSeed};  // reproducible cards, though the model needs none
+  QtFrontEnd frontEnd_;
   std::unique_ptr<Form1> form_;
   CardModel model_;
   std::array<std::string, 25> captions_;

@@ -17,21 +17,12 @@ namespace quorvel::testing {
 // otherwise narrower or smaller, never larger, with every caption fitting. Which faces are
 // installed decides which of the two it is; the test judges the fit, not the face.
 inline ::testing::AssertionResult DrawsAtDesignSizeUnlessTooBig(const LabelWidget& label, int pixels) {
-  const QString name = label.objectName().section(QLatin1Char('('), 0, 0);
-  const ControlDesign* design = nullptr;
-  for (const ControlDesign& control : kForm1Controls) {
-    if (QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())) == name &&
-        control.index == label.Index()) {
-      design = &control;
-    }
-  }
-  if (design == nullptr) return ::testing::AssertionFailure() << "no design for " << label.objectName().toStdString();
-
+  const ControlDesign* design = &label.Model().Design();
   const QFont font = label.font();
   QFont atDesignSize = font;
   atDesignSize.setPixelSize(pixels);
   atDesignSize.setStretch(QFont::AnyStretch);
-  const QStringList captions = CaptionsShownBy(*design);
+  const QStringList captions = CaptionTexts(*design);
   const CaptionBox box = CaptionBoxOf(*design);
   const std::string drawn = std::to_string(font.pixelSize()) + " px, stretch " + std::to_string(font.stretch());
   if (CaptionsFit(atDesignSize, captions, box)) {

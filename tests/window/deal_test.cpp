@@ -72,11 +72,11 @@ TEST_F(FormTest, DealLeavesEverythingElseAlone) {
   for (const Fixed& f : fixed) {
     LabelWidget* label = LabelNamed(form(), f.name);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->Caption(), f.caption) << f.name;
-    EXPECT_EQ(label->BackColor(), f.back) << f.name;
+    EXPECT_EQ(label->Model().Caption(), f.caption) << f.name;
+    EXPECT_EQ(label->Model().BackColor(), f.back) << f.name;
   }
-  EXPECT_EQ(form().LabelNumbered(8).BorderStyle(), 1);
-  EXPECT_TRUE(form().LabelNumbered(9).Caption().starts_with("Quorvel ver1.1        "));
+  EXPECT_EQ(form().FreeSquare().BorderStyle(), 1);
+  EXPECT_TRUE(form().CreditLine().Caption().starts_with("Quorvel ver1.1        "));
   EXPECT_EQ(WidgetOf(form().Command1()).text(), QStringLiteral("RESET"));
 }
 

@@ -31,12 +31,28 @@ void AnswerTheErrorBox(std::chrono::steady_clock::time_point deadline = std::chr
 
 void Fail() { throw std::runtime_error("cell lookup failed"); }
 
+// Deals the first card, then fails inside the next deal's handler, as a failing call of the
+// toolkit would.
+class FailsAtTheSecondDeal final : public RandomSource {
+ public:
+  void ReseedFromClock() override {
+    if (++reseeds_ > 1) Fail();
+    source_.ReseedFromClock();
+  }
+  double NextUniform() override { return source_.NextUniform(); }
+
+ private:
+  SeededSource source_{1};
+  int reseeds_ = 0;
+};
+
 TEST(HandlerErrorDeathTest, BeforeTheEventLoopRuns) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         AnswerTheErrorBox();
-        InvokeHandler(Fail);
+        QtFrontEnd frontEnd;
+        InvokeHandler(Fail, frontEnd);
       },
       ::testing::ExitedWithCode(1), "quorvel: cell lookup failed\n(.|\n)*box: .*cell lookup failed");
 }
@@ -45,14 +61,13 @@ TEST(HandlerErrorDeathTest, InsideTheEventLoopAndFromAClick) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        SeededSource source(1);
+        FailsAtTheSecondDeal source;
         QtFrontEnd frontEnd;
         Form1 form(source, frontEnd);
         form.Show();
-        form.Label7()[1].SetClickHandler(Fail);
         QTimer::singleShot(0, [&] {
           AnswerTheErrorBox();
-          QTest::mouseClick(WidgetOf(form).windowHandle(), Qt::LeftButton, {}, CellCentre(1));
+          QTest::mouseClick(&WidgetOf(form.Command1()), Qt::LeftButton);
         });
         std::exit(QApplication::exec());
       },

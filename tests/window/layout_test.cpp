@@ -181,15 +181,17 @@ namespace {
 
 TEST(LabelTest, WrapsAtSpacesAndCutsOffWhatFallsBelow) {
   QWidget parent;
-  LabelWidget label(&parent);
+  const ControlDesign design{ControlRole::CreditLine, "Label9", 0, {}, "", kButtonFace, kButtonText, 0, Alignment::Left, kDefaultUiFont, true};
+  Label model(design);
+  LabelWidget label(&parent, model);
   QFont font = QApplication::font();
   font.setPixelSize(12);
   label.setFont(font);
   const int wordWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("MMMM"));
   label.setGeometry(0, 0, wordWidth + 4, 10);  // one word wide, less than one line high
-  label.SetBackColor({255, 255, 255});
-  label.SetForeColor({0, 0, 0});
-  label.SetCaption("MMMM MMMM MMMM");
+  model.SetBackColor({255, 255, 255});
+  model.SetForeColor({0, 0, 0});
+  model.SetCaption("MMMM MMMM MMMM");
   const QImage image = label.grab().toImage();
   ASSERT_EQ(image.size(), QSize(wordWidth + 4, 10)) << "a label never grows to fit its text";
   bool firstLineInk = false;

@@ -16,6 +16,8 @@ class NewsAnnouncer;
 class FormWidget final : public FormWindow {
  public:
   explicit FormWidget(const FormDesign& design);
+  FormWidget(const FormWidget&) = delete;
+  FormWidget& operator=(const FormWidget&) = delete;
 
   void AddLabel(Label& label) override;
   void AddButton(PushButton& button) override;
