@@ -11,7 +11,7 @@ constexpr char kNewsName[] = "screen-reader-news";
 
 }  // namespace
 
-NewsAnnouncer::NewsAnnouncer(QWidget* window) : QObject(window), window_(window) {
+NewsAnnouncer::NewsAnnouncer(QWidget* window) : QObject(window) {
   setObjectName(QString::fromLatin1(kNewsName));
 }
 
@@ -31,7 +31,7 @@ void NewsAnnouncer::Tell(const QString& message) {
   lastMessage_ = message;
   ++tellCount_;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QAccessibleAnnouncementEvent announcement(window_, message);
+  QAccessibleAnnouncementEvent announcement(parent(), message);
   QAccessible::updateAccessibility(&announcement);
 #else
   // Orca 43 speaks a notification that shows, so the news object shows itself anew each time.

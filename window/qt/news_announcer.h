@@ -27,7 +27,6 @@ class NewsAnnouncer final : public QObject {
  private:
   void Tell(const QString& message);
 
-  QWidget* window_;
   QString lastMessage_;
   int tellCount_ = 0;
 };
