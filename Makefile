@@ -21,11 +21,12 @@ run: build
 	./$(BUILD_DIR)/quorvel
 
 # The Windows build, cross-compiled with MinGW-w64: $(WINDOWS_DIR)/quorvel.exe. It carries the
-# icon that the host build renders from the Qt window, so it comes after the host build.
+# icon that the host build renders from the Qt window, so it comes after the host build, and
+# takes it through the one file that build writes for it.
 WINDOWS_DIR ?= build-windows
 windows: build
 	@cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DQUORVEL_HOST_BUILD=$(abspath $(BUILD_DIR)) >/dev/null
+	  -DQUORVEL_HOST_EXPORTS=$(abspath $(BUILD_DIR))/quorvel-host-exports.cmake >/dev/null
 	@cmake --build $(WINDOWS_DIR) --parallel $(JOBS)
 
 # The plain build, checked with clang-tidy as it compiles, and its tests; the Windows build's

@@ -1,8 +1,9 @@
 # The Windows build, included from the top level when cross-compiling with
 # cmake/mingw-w64-x86_64.cmake.
 
-# The host build whose icon the .exe carries: the icon is rendered once, from the Qt window.
-set(QUORVEL_HOST_BUILD "" CACHE PATH "Host (Linux) build folder holding resources/icon-images/quorvel.ico")
+# What it takes from the host (Linux) build, which renders the icon from the Qt window: the file
+# that build writes, quorvel-host-exports.cmake in its folder (resources/CMakeLists.txt).
+set(QUORVEL_HOST_EXPORTS "" CACHE FILEPATH "The host build's quorvel-host-exports.cmake: what the Windows build takes from it")
 
 # Statically linked: the C and C++ runtimes (and winpthreads) go into each executable, which
 # then imports only system DLLs.
