@@ -11,8 +11,12 @@ all: build
 deps:
 	@tools/install-deps
 
+# A plain build registers the tests whose tools it finds and names the rest once; `make test`
+# asks for every test (REQUIRE_FLAGS), so that a missing tool stops it instead.
+REQUIRE_FLAGS ?= -DQUORVEL_REQUIRE_ALL_TESTS=OFF
+
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(LINT_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(LINT_FLAGS) $(REQUIRE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
@@ -21,11 +25,12 @@ run: build
 	./$(BUILD_DIR)/quorvel
 
 # The Windows build, cross-compiled with MinGW-w64: $(WINDOWS_DIR)/quorvel.exe. It carries the
-# icon that the host build renders from the Qt window, so it comes after the host build.
+# icon that the host build renders from the Qt window, so it comes after the host build, and
+# takes it through the one file that build writes for it.
 WINDOWS_DIR ?= build-windows
 windows: build
 	@cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DQUORVEL_HOST_BUILD=$(abspath $(BUILD_DIR)) >/dev/null
+	  -DQUORVEL_HOST_EXPORTS=$(abspath $(BUILD_DIR))/quorvel-host-exports.cmake $(REQUIRE_FLAGS) >/dev/null
 	@cmake --build $(WINDOWS_DIR) --parallel $(JOBS)
 
 # The plain build, checked with clang-tidy as it compiles, and its tests; the Windows build's
@@ -34,10 +39,11 @@ windows: build
 # already seen.
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
 test: LINT_FLAGS = -DQUORVEL_CLANG_TIDY=ON
+test: REQUIRE_FLAGS = -DQUORVEL_REQUIRE_ALL_TESTS=ON
 test: build windows
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure --parallel $(JOBS)
-	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON -DQUORVEL_CLANG_TIDY=OFF >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON -DQUORVEL_CLANG_TIDY=OFF $(REQUIRE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 

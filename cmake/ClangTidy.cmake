@@ -7,12 +7,11 @@
 # newer clang-tidy's findings never keep a newcomer from the program.
 option(QUORVEL_CLANG_TIDY "Check card/, window/ and app/ with clang-tidy in the build" OFF)
 
+# Asked for and missing, it is one of the tools the configure's closing report names
+# (cmake/TestTools.cmake), and the build goes on without it.
 if(QUORVEL_CLANG_TIDY)
-  find_program(CLANG_TIDY_PROGRAM clang-tidy)
-  if(NOT CLANG_TIDY_PROGRAM)
-    message(WARNING "clang-tidy not found: card/, window/ and app/ are built without it "
-                    "(tools/install-deps installs it)")
-  endif()
+  quorvel_find_program(CLANG_TIDY_PROGRAM clang-tidy)
+  quorvel_tests_need(have_clang_tidy "the build's clang-tidy check" CLANG_TIDY_PROGRAM)
 endif()
 
 # quorvel_lint(FOLDER...): one check per C++ source of every target of these folders and

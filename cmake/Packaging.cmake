@@ -92,9 +92,10 @@ execute_process(COMMAND date -u -d ${QUORVEL_RELEASE_DATE} +%s
 set(CPACK_QUORVEL_GIT "${GIT_EXECUTABLE}")
 set(CPACK_QUORVEL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
-# And every member of the .deb itself has one mode, whatever the umask (cmake/PackageModes.cmake).
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(CPACK_QUORVEL_PYTHON ${Python3_EXECUTABLE})
+# And every member of the .deb itself has one mode, whatever the umask (cmake/PackageModes.cmake),
+# which needs Python: without it, the package is refused when cpack writes it, not here.
+find_package(Python3 COMPONENTS Interpreter)
+set(CPACK_QUORVEL_PYTHON "${Python3_EXECUTABLE}")
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageModes.cmake)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

@@ -7,7 +7,9 @@
 # suite of this machine's release (another project's archive) are left out. Source it, then:
 #   clean_root_tarball CODENAME CACHE_DIR WORK_DIR LOG
 #                      print the tarball's path, making it first unless the cache has it
-#                      (mmdebstrap's output goes to LOG; a line on stderr says which it was)
+#                      (mmdebstrap's output goes to LOG; a line on stderr says which it was);
+#                      tests of one release that run at once take turns here, and the second
+#                      finds the first one's tarball
 #   remove_root DIR    remove a root copy, only with nothing mounted inside it, never
 #                      following a mount into the host
 
@@ -42,6 +44,16 @@ renamed_apt_sources() {
 }
 
 clean_root_tarball() {
+  local lock status=0
+  mkdir -p "$2"
+  exec {lock}>>"$2/root-$1.lock"
+  flock "$lock"
+  clean_root_tarball_unlocked "$@" || status=$?
+  exec {lock}>&-
+  return "$status"
+}
+
+clean_root_tarball_unlocked() {
   local codename=$1 cache=$2 work=$3 log=$4 host sources=() aptopts=() option value key pristine started
   host=$(. /etc/os-release && echo "$VERSION_CODENAME")
   if [[ $codename == "$host" ]]; then

@@ -37,7 +37,7 @@ build_one() {  # build_one FOLDER UMASK TZ LOCALE
     cmake --build "$dir/build" --parallel "$jobs" --target quorvel_package_contents
     cpack --config "$dir/build/CPackConfig.cmake" -B "$dir/build/package"
     cmake -S "$dir/src" -B "$dir/build-windows" -DCMAKE_TOOLCHAIN_FILE="$dir/src/cmake/mingw-w64-x86_64.cmake" \
-      -DQUORVEL_HOST_BUILD="$dir/build"
+      -DQUORVEL_HOST_EXPORTS="$dir/build/quorvel-host-exports.cmake"
     cmake --build "$dir/build-windows" --parallel "$jobs" --target windows_zip
   ) >"$dir.log" 2>&1; then
     echo "the build in $dir failed:"
