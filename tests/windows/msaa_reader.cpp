@@ -205,10 +205,11 @@ void Report(const Heard& heard) {
 // Reports the window's events for `seconds`, in the order they came.
 int Listen(HWND window, int seconds) {
   g_window = window;
-  // Every process's events, sorted out by window: Wine 8 delivers none to a hook on the
-  // window's process id.
+  // The window's process only (WINEVENT_SKIPOWNPROCESS as well, and Wine 8 delivers nothing).
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, OnEvent,
-                                       0, 0, WINEVENT_OUTOFCONTEXT);
+                                       process, 0, WINEVENT_OUTOFCONTEXT);
   if (hook == nullptr) {
     std::fputs("msaa_reader: no event hook\n", stderr);
     return 1;
