@@ -3,11 +3,17 @@
 //   msaa_reader list       one line per element, depth first: depth, role, state, name,
 //                          default action and rectangle in the window's client coordinates
 //   msaa_reader do NAME    does the default action of the first element named NAME
+//   msaa_reader events S   for S seconds, one line per state, name or live-region change of an
+//                          element of the window's client area, as a screen reader hears of
+//                          them (an out-of-context event hook): the event, the element's child
+//                          id, the number of children, role, state and name as it reads then.
+//                          "ready" comes first, once the hook is in place.
 // The window is found by its title. Exit status 1 when it or the element is missing.
 #include <windows.h>
 #include <oleacc.h>
 
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -138,9 +144,98 @@ class Reader {
   std::FILE* out_;
 };
 
+const char* EventName(DWORD event) {
+  switch (event) {
+    case EVENT_OBJECT_STATECHANGE: return "statechange";
+    case EVENT_OBJECT_NAMECHANGE: return "namechange";
+    case EVENT_OBJECT_LIVEREGIONCHANGED: return "liveregion";
+    default: return nullptr;
+  }
+}
+
+struct Heard {
+  const char* kind;
+  HWND hwnd;
+  LONG object;
+  LONG child;
+};
+
+HWND g_window = nullptr;
+std::deque<Heard> g_heard;
+
+// Only notes the event, and wakes the loop to report it: reading the element asks the window,
+// and while this thread waits for the answer the events after it come in, each through here.
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+  const char* kind = EventName(event);
+  if (kind == nullptr || hwnd != g_window || object != OBJID_CLIENT) return;
+  g_heard.push_back({kind, hwnd, object, child});
+  PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0);
+}
+
+// Prints one event, with the element as it reads now.
+void Report(const Heard& heard) {
+  IAccessible* accessible = nullptr;
+  VARIANT id;
+  VariantInit(&id);
+  if (FAILED(AccessibleObjectFromEvent(heard.hwnd, static_cast<DWORD>(heard.object), static_cast<DWORD>(heard.child),
+                                       &accessible, &id)) || accessible == nullptr) {
+    std::printf("%s\t%ld\t?\t?\t?\t(unreadable)\n", heard.kind, heard.child);
+    std::fflush(stdout);
+    return;
+  }
+  // A simple element comes as its parent, the client area, and its child id.
+  LONG count = 0;
+  accessible->get_accChildCount(&count);
+  BSTR text = nullptr;
+  VARIANT role, state;
+  VariantInit(&role);
+  VariantInit(&state);
+  const std::string nameText = SUCCEEDED(accessible->get_accName(id, &text)) ? Take(text) : "";
+  const LONG roleValue = SUCCEEDED(accessible->get_accRole(id, &role)) && role.vt == VT_I4 ? role.lVal : -1;
+  const LONG stateValue = SUCCEEDED(accessible->get_accState(id, &state)) && state.vt == VT_I4 ? state.lVal : 0;
+  const char* roleText = RoleName(roleValue);
+  std::printf("%s\t%ld\t%ld\t%s\t%s\t%s\n", heard.kind, heard.child, count,
+              roleText != nullptr ? roleText : std::to_string(roleValue).c_str(), States(stateValue).c_str(),
+              nameText.c_str());
+  std::fflush(stdout);
+  VariantClear(&id);
+  accessible->Release();
+}
+
+// Reports the window's events for `seconds`, in the order they came.
+int Listen(HWND window, int seconds) {
+  g_window = window;
+  // The window's process only (WINEVENT_SKIPOWNPROCESS as well, and Wine 8 delivers nothing).
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, OnEvent,
+                                       process, 0, WINEVENT_OUTOFCONTEXT);
+  if (hook == nullptr) {
+    std::fputs("msaa_reader: no event hook\n", stderr);
+    return 1;
+  }
+  std::puts("ready");
+  std::fflush(stdout);
+  // The hook's events come as messages to this thread.
+  const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, nullptr);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER && message.wParam == timer) break;
+    DispatchMessageW(&message);
+    while (!g_heard.empty()) {
+      const Heard heard = g_heard.front();
+      g_heard.pop_front();
+      Report(heard);
+    }
+  }
+  KillTimer(nullptr, timer);
+  UnhookWinEvent(hook);
+  return 0;
+}
+
 int Run(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::fputs("usage: msaa_reader list | do NAME\n", stderr);
+    std::fputs("usage: msaa_reader list | do NAME | events SECONDS\n", stderr);
     return 2;
   }
   const std::wstring mode = argv[1];
@@ -149,6 +244,7 @@ int Run(int argc, wchar_t** argv) {
     std::fputs("msaa_reader: no window titled \"Quorvel ver1.0\"\n", stderr);
     return 1;
   }
+  if (mode == L"events" && argc == 3) return Listen(window, _wtoi(argv[2]));
   IAccessible* client = nullptr;
   if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                         reinterpret_cast<void**>(&client)))) {
@@ -171,7 +267,7 @@ int Run(int argc, wchar_t** argv) {
     }
     if (status != 0) std::fprintf(stderr, "msaa_reader: no element named \"%s\" acted\n", wanted.c_str());
   } else if (mode != L"list") {
-    std::fputs("usage: msaa_reader list | do NAME\n", stderr);
+    std::fputs("usage: msaa_reader list | do NAME | events SECONDS\n", stderr);
     status = 2;
   }
   for (const Element& e : elements) e.object->Release();

@@ -53,9 +53,11 @@ def xdotool(*args):
 class Program:
     """`wine EXE` with its window shown, until closed; window is the X window's id."""
 
-    def __init__(self, exe, seconds=20):
+    def __init__(self, exe, seconds=20, env=None):
+        """env: variables to set or change for the program, over the session's."""
         self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen(['wine', exe], stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        self.process = subprocess.Popen(['wine', exe], stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
+                                        env={**os.environ, **(env or {})})
         self.window = None
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline and self.process.poll() is None:

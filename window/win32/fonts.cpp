@@ -1,46 +1,14 @@
 #include "window/win32/fonts.h"
 
-#include <array>
 #include <cwchar>
-#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "window/font_stand_ins.h"
 #include "window/twips.h"
 #include "window/win32/text.h"
 
 namespace quorvel {
 namespace {
-
-// A face to try: a family name, or a face's full name that only serves from `minWeight` on.
-struct Face {
-  const wchar_t* name;
-  int minWeight = 0;
-};
-
-struct StandIns {
-  std::string_view family;
-  std::initializer_list<Face> faces;  // the family first, then stand-ins, best first
-  bool heavy;  // the family has a heavy face only, so its stand-ins are drawn bold
-};
-
-// The Linux window's stand-ins, for a Windows without the family and for Wine, which
-// otherwise maps each missing family to one sans face; each list ends in a face that every
-// Windows has. URW Bookman's Demi face is named: asked for by family at 600, Wine emboldens
-// the Light face instead.
-const std::array<StandIns, 3> kStandIns{{
-    {"Impact",
-     {{L"Impact"}, {L"Liberation Sans Narrow"}, {L"Roboto Condensed"}, {L"Open Sans Condensed"},
-      {L"Nimbus Sans Narrow"}, {L"DejaVu Sans Condensed"}, {L"Arial Narrow"}, {L"DejaVu Sans"},
-      {L"Liberation Sans"}, {L"Arial"}},
-     true},
-    {"Tahoma", {{L"Tahoma"}, {L"DejaVu Sans"}, {L"Liberation Sans"}, {L"Nimbus Sans"}, {L"Arial"}}, false},
-    {"Bookman Old Style",
-     {{L"Bookman Old Style"}, {L"URWBookman-Demi", FW_SEMIBOLD}, {L"URW Bookman"}, {L"URW Bookman L"},
-      {L"DejaVu Serif"}, {L"Liberation Serif"}, {L"Georgia"}},
-     false},
-}};
 
 int CALLBACK FoundFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -96,18 +64,20 @@ HFONT Build(const FontDesign& design, int dpi, HDC dc) {
   wanted.lfQuality = DEFAULT_QUALITY;
   wanted.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
 
-  const std::wstring family = Widen(design.family);
-  for (const StandIns& entry : kStandIns) {
-    if (entry.family != design.family) continue;
-    for (const Face& face : entry.faces) {
-      if (wanted.lfWeight < face.minWeight || !Installed(dc, face.name)) continue;
+  // The family and its stand-ins (font_stand_ins.h), best first, each only where installed:
+  // Wine otherwise maps every missing family to one sans face.
+  if (const StandIns* entry = StandInsFor(design.family)) {
+    for (const StandInFace& face : entry->faces) {
+      const std::wstring name = Widen(face.name);
+      if (wanted.lfWeight < face.minWeight || !Installed(dc, name.c_str())) continue;
       LOGFONTW attempt = wanted;
-      if (entry.heavy && family != face.name) attempt.lfWeight = FW_BOLD;
-      wcsncpy(attempt.lfFaceName, face.name, LF_FACESIZE - 1);
+      if (entry->heavy && face.name != design.family) attempt.lfWeight = FW_BOLD;
+      wcsncpy(attempt.lfFaceName, name.c_str(), LF_FACESIZE - 1);
       if (HFONT font = CreateTextFont(dc, attempt)) return font;
     }
   }
   // No stand-in list, or nothing of it installed: the family by name, else the desktop's face.
+  const std::wstring family = Widen(design.family);
   LOGFONTW attempt = wanted;
   wcsncpy(attempt.lfFaceName, family.c_str(), LF_FACESIZE - 1);
   if (Installed(dc, attempt.lfFaceName)) {

@@ -7,6 +7,7 @@
 
 #include "window/twips.h"
 #include "window/win32/label_painting.h"
+#include "window/win32/pixel_rects.h"
 #include "window/win32/text.h"
 
 namespace quorvel {
@@ -26,10 +27,6 @@ constexpr DWORD kExStyle = 0;
 int Scale(int twips, int dpi) { return TwipsToPixels(twips, dpi); }
 
 }  // namespace
-
-std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) {
-  return std::make_unique<Win32FormWindow>(design);
-}
 
 Win32FormWindow::Win32FormWindow(const FormDesign& design) : design_(design) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -63,6 +60,7 @@ Win32FormWindow::Win32FormWindow(const FormDesign& design) : design_(design) {
     frame = FrameSize(dpi_);
     SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  news_.emplace(hwnd_);
 }
 
 Win32FormWindow::~Win32FormWindow() {
@@ -79,17 +77,14 @@ Win32FormWindow::~Win32FormWindow() {
   if (buffer_ != nullptr) DeleteObject(buffer_);
 }
 
-Label& Win32FormWindow::AddLabel(const ControlDesign& design) {
-  labels_.push_back(std::make_unique<Win32Label>(*this, design));
-  return *labels_.back();
+void Win32FormWindow::AddLabel(Label& label) {
+  // The window is not shown yet: its first paint shows the label as it stands.
+  labels_.push_back(std::make_unique<Win32Label>(*this, label));
 }
 
-PushButton& Win32FormWindow::AddButton(const ControlDesign& design) {
-  buttonDesign_ = design;
-  const std::wstring caption = Widen(design.caption);
-  button_ = std::make_unique<Win32PushButton>(hwnd_, caption.c_str(), kButtonId);
+void Win32FormWindow::AddButton(PushButton& button) {
+  button_ = std::make_unique<Win32PushButton>(hwnd_, button, kButtonId);
   PlaceButton();
-  return *button_;
 }
 
 void Win32FormWindow::Show() {
@@ -98,14 +93,13 @@ void Win32FormWindow::Show() {
   if (button_) button_->TakeFocus();
 }
 
+void Win32FormWindow::Announce(std::string_view news) { news_->Announce(news, NewsId()); }
+
 void Win32FormWindow::SetDesktopColoursHandler(std::function<void()> handler) {
   onDesktopColours_ = std::move(handler);
 }
 
-RECT Win32FormWindow::PixelRect(const TwipsRect& rect) const {
-  return {Scale(rect.left, dpi_), Scale(rect.top, dpi_), Scale(rect.left + rect.width, dpi_),
-          Scale(rect.top + rect.height, dpi_)};
-}
+RECT Win32FormWindow::PixelRectOf(const TwipsRect& rect) const { return ToRect(ToPixels(rect, dpi_)); }
 
 SIZE Win32FormWindow::ClientSize() const {
   return {Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
@@ -119,9 +113,10 @@ SIZE Win32FormWindow::FrameSize(int dpi) const {
 
 void Win32FormWindow::PlaceButton() {
   if (!button_) return;
-  const RECT r = PixelRect(buttonDesign_.rect);
+  const ControlDesign& design = button_->Model().Design();
+  const RECT r = PixelRectOf(design.rect);
   HDC dc = GetDC(hwnd_);
-  HFONT font = fonts_.For(buttonDesign_.font, dpi_, dc);
+  HFONT font = fonts_.For(design.font, dpi_, dc);
   ReleaseDC(hwnd_, dc);
   SendMessageW(button_->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowPos(button_->Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -129,21 +124,16 @@ void Win32FormWindow::PlaceButton() {
   InvalidateRect(button_->Handle(), nullptr, TRUE);
 }
 
-void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChange change) {
-  if (label.Shown()) {
-    const RECT r = PixelRect(label.Design().rect);
+void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChanges changes) {
+  if (changes.looks && label.Shown()) {
+    const RECT r = PixelRectOf(label.Design().rect);
     InvalidateRect(hwnd_, &r, FALSE);
   }
   const long child = ChildIdOf(label);
   if (child == 0) return;
-  if (change == LabelChange::Caption) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, child);
+  if (changes.name) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, child);
   // A cell's border is its mark, which a screen reader reads as checked.
-  if (change == LabelChange::Mark) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, child);
-}
-
-void Win32FormWindow::CancelPress(const Win32Label& label) {
-  // The mouse stays captured until its release, which then clicks nothing.
-  if (pressed_ == &label) pressed_ = nullptr;
+  if (changes.mark) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, child);
 }
 
 void Win32FormWindow::Paint() {
@@ -166,7 +156,7 @@ void Win32FormWindow::Paint() {
   FillRect(bufferDc_, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   for (const auto& label : labels_) {
     if (!label->Shown()) continue;
-    const RECT r = PixelRect(label->Design().rect);
+    const RECT r = PixelRectOf(label->Design().rect);
     RECT overlap{};
     if (!IntersectRect(&overlap, &r, &ps.rcPaint)) continue;
     PaintLabel(bufferDc_, *label, r, fonts_.For(label->Design().font, dpi_, bufferDc_));
@@ -176,11 +166,13 @@ void Win32FormWindow::Paint() {
   EndPaint(hwnd_, &ps);
 }
 
-Win32Label* Win32FormWindow::ClickableLabelAt(POINT client) const {
+Label* Win32FormWindow::ClickableLabelAt(POINT client) const {
   for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
     if (!(*it)->Shown()) continue;
-    const RECT r = PixelRect((*it)->Design().rect);
-    if (PtInRect(&r, client)) return (*it)->Clickable() ? it->get() : nullptr;
+    const RECT r = PixelRectOf((*it)->Design().rect);
+    if (!PtInRect(&r, client)) continue;
+    Label& label = (*it)->Model();
+    return label.Clickable() ? &label : nullptr;
   }
   return nullptr;
 }
@@ -213,25 +205,31 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint();
       return 0;
     case WM_LBUTTONDOWN: {
+      // The press goes to the front-most shown label under the mouse, which is held for it
+      // until the release; the label decides what makes a click.
       const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       pressed_ = ClickableLabelAt(at);
-      if (pressed_ != nullptr) SetCapture(hwnd_);
+      if (pressed_ != nullptr) {
+        pressed_->Press();
+        SetCapture(hwnd_);
+      }
       return 0;
     }
     case WM_LBUTTONUP: {
-      // A click: press and release on the same shown cell.
-      Win32Label* pressed = std::exchange(pressed_, nullptr);
+      Label* pressed = std::exchange(pressed_, nullptr);
       if (GetCapture() == hwnd_) ReleaseCapture();
       const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      if (pressed != nullptr && ClickableLabelAt(at) == pressed) pressed->Click();
+      // Inside: the same label is the front-most one under the mouse again.
+      if (pressed != nullptr) pressed->Release(ClickableLabelAt(at) == pressed);
       return 0;
     }
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != hwnd_) pressed_ = nullptr;
+      // Another window took the mouse: the press ends without a release.
+      if (reinterpret_cast<HWND>(lParam) != hwnd_ && pressed_ != nullptr) std::exchange(pressed_, nullptr)->CancelPress();
       return 0;
     case WM_COMMAND:
       if (button_ && reinterpret_cast<HWND>(lParam) == button_->Handle() && HIWORD(wParam) == BN_CLICKED) {
-        button_->Click();
+        button_->Model().Click();
       }
       return 0;
     case WM_ACTIVATE:

@@ -2,14 +2,18 @@
 
 #include <functional>
 #include <memory>
-#include <string>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "window/design_table.h"
-#include "window/form_window.h"
+#include "window/front_end.h"
+#include "window/label.h"
+#include "window/push_button.h"
 #include "window/win32/accessible_form.h"
 #include "window/win32/fonts.h"
 #include "window/win32/label_win32.h"
+#include "window/win32/news_announcer.h"
 #include "window/win32/push_button_win32.h"
 #include "window/win32/windows_api.h"
 
@@ -26,21 +30,20 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   Win32FormWindow(const Win32FormWindow&) = delete;
   Win32FormWindow& operator=(const Win32FormWindow&) = delete;
 
-  Label& AddLabel(const ControlDesign& design) override;
-  PushButton& AddButton(const ControlDesign& design) override;
+  void AddLabel(Label& label) override;
+  void AddButton(PushButton& button) override;
   void Show() override;
   void SetDesktopColoursHandler(std::function<void()> handler) override;
+  void Announce(std::string_view news) override;
 
-  // A design rectangle in pixels at the window's dpi: each edge converted on its own, so that
-  // controls that meet in twips meet in pixels.
-  RECT PixelRect(const TwipsRect& rect) const;
+  // A design rectangle in pixels at the window's dpi (twips.h: each edge on its own).
+  RECT PixelRectOf(const TwipsRect& rect) const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-  void LabelChanged(const Win32Label& label, LabelChange change) override;
-  void CancelPress(const Win32Label& label) override;
+  void LabelChanged(const Win32Label& label, LabelChanges changes) override;
 
   HWND Window() const override { return hwnd_; }
   long ItemCount() const override;
@@ -53,19 +56,23 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   SIZE FrameSize(int dpi) const;  // the whole window around that client area at `dpi`
   void PlaceButton();
   void Paint();
-  Win32Label* ClickableLabelAt(POINT client) const;  // the front-most shown label there
+  Label* ClickableLabelAt(POINT client) const;  // the front-most shown label there, if clickable
   void OnDpiChanged(int dpi, const RECT& suggested);
+  // Screen readers' child ids (form_accessible_items.cpp).
   long ChildIdOf(const Win32Label& label) const;  // 0 when it is no child (hidden)
+  long ShownLabelCount() const;
+  long ButtonId() const { return ShownLabelCount() + 1; }
+  long NewsId() const { return ShownLabelCount() + 2; }
 
   FormDesign design_;
   HWND hwnd_ = nullptr;
   int dpi_ = 96;
   std::vector<std::unique_ptr<Win32Label>> labels_;  // back to front
   std::unique_ptr<Win32PushButton> button_;
-  ControlDesign buttonDesign_{};
   std::function<void()> onDesktopColours_;
   FontSet fonts_;
-  Win32Label* pressed_ = nullptr;  // the label a left press began on, while the mouse is held
+  Label* pressed_ = nullptr;  // the label a left press began on, while the mouse is held
+  std::optional<NewsAnnouncer> news_;
   AccessibleForm* accessible_ = nullptr;
   HDC bufferDc_ = nullptr;  // the off-screen picture, reused while the client size allows
   HBITMAP buffer_ = nullptr;

@@ -1,9 +1,10 @@
 #include "window/win32/label_painting.h"
 
+#include "window/twips.h"
+#include "window/win32/pixel_rects.h"
+
 namespace quorvel {
 namespace {
-
-constexpr int kEdgeWidth = 2;
 
 COLORREF Ref(Rgb c) { return RGB(c.red, c.green, c.blue); }
 
@@ -15,17 +16,17 @@ void Fill(HDC dc, int left, int top, int right, int bottom, Rgb colour) {
 
 }  // namespace
 
-void PaintLabel(HDC dc, const Win32Label& label, const RECT& rect, HFONT font) {
+void PaintLabel(HDC dc, const Win32Label& view, const RECT& rect, HFONT font) {
+  const Label& label = view.Model();
   Fill(dc, rect.left, rect.top, rect.right, rect.bottom, label.BackColor());
-  RECT text = rect;
   if (label.BorderStyle() == 1) {
     // Shadow outside and dark shadow inside along the top and left, highlight outside and
-    // light inside along the bottom and right: two pixels, at every resolution.
+    // light inside along the bottom and right: kEdgeWidth pixels, at every resolution.
     RECT edge = rect;
     DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
-    InflateRect(&text, -kEdgeWidth, -kEdgeWidth);
   }
-  const std::wstring& caption = label.WideCaption();
+  RECT text = ToRect(CaptionArea(ToPixelRect(rect), label.BorderStyle()));
+  const std::wstring& caption = view.WideCaption();
   if (caption.empty() || text.right <= text.left || text.bottom <= text.top) return;
 
   const int saved = SaveDC(dc);

@@ -8,6 +8,6 @@ namespace quorvel {
 // Draws one label into `dc` at `rect`: the opaque fill, the desktop's sunken 3-D edge for
 // border style 1, then the caption from the top, wrapped at spaces and clipped to the label
 // (inside the edge, where there is one).
-void PaintLabel(HDC dc, const Win32Label& label, const RECT& rect, HFONT font);
+void PaintLabel(HDC dc, const Win32Label& view, const RECT& rect, HFONT font);
 
 }  // namespace quorvel

@@ -1,9 +1,9 @@
 #include "window/win32/push_button_win32.h"
 
 #include <stdexcept>
-#include <utility>
+#include <string>
 
-#include "window/handler_errors.h"
+#include "window/win32/text.h"
 
 namespace quorvel {
 namespace {
@@ -12,14 +12,16 @@ constexpr const wchar_t* kSelfProperty = L"Quorvel.PushButton";
 
 }  // namespace
 
-Win32PushButton::Win32PushButton(HWND parent, const wchar_t* caption, int id) {
-  hwnd_ = CreateWindowExW(0, L"BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+Win32PushButton::Win32PushButton(HWND parent, PushButton& button, int id) : button_(button) {
+  const std::wstring caption = Widen(button.Design().caption);
+  hwnd_ = CreateWindowExW(0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                           nullptr);
   if (hwnd_ == nullptr) throw std::runtime_error("cannot create the RESET button");
   SetPropW(hwnd_, kSelfProperty, this);
   buttonProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32PushButton::KeyFilter)));
+  button_.AttachView(*this);
 }
 
 Win32PushButton::~Win32PushButton() {
@@ -29,13 +31,7 @@ Win32PushButton::~Win32PushButton() {
   }
 }
 
-void Win32PushButton::SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
-
 void Win32PushButton::TakeFocus() { SetFocus(hwnd_); }
-
-void Win32PushButton::Click() {
-  if (onClick_) InvokeHandler(onClick_);
-}
 
 LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = static_cast<Win32PushButton*>(GetPropW(hwnd, kSelfProperty));
@@ -43,7 +39,7 @@ LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wPar
   // Return and keypad Enter (both VK_RETURN) click on the press, as a dialog's default button
   // does; their character is swallowed so that nothing beeps.
   if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-    self->Click();
+    self->button_.Click();
     return 0;
   }
   if (message == WM_CHAR && wParam == L'\r') return 0;

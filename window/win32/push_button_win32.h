@@ -1,35 +1,35 @@
 #pragma once
 
-#include <functional>
-
+#include "window/front_end.h"
 #include "window/push_button.h"
 #include "window/win32/windows_api.h"
 
 namespace quorvel {
 
-// RESET: a real BUTTON control, child of the form window. Space clicks it as every button
-// does; Return and keypad Enter click it too while it has the focus (outside a dialog a
-// button ignores them).
-class Win32PushButton final : public PushButton {
+// RESET: a real BUTTON control, child of the form window, the view of the card window's push
+// button. Space clicks it as every button does; Return and keypad Enter click it too while it
+// has the focus (outside a dialog a button ignores them). Every click goes to the model's
+// Click(), which runs its handler.
+class Win32PushButton final : public ButtonView {
  public:
-  Win32PushButton(HWND parent, const wchar_t* caption, int id);
-  ~Win32PushButton() override;
+  // Attaches itself as the button's view.
+  Win32PushButton(HWND parent, PushButton& button, int id);
+  ~Win32PushButton();
   Win32PushButton(const Win32PushButton&) = delete;
   Win32PushButton& operator=(const Win32PushButton&) = delete;
 
-  void SetClickHandler(std::function<void()> handler) override;
   void TakeFocus() override;
 
+  PushButton& Model() const { return button_; }
   HWND Handle() const { return hwnd_; }
   bool Focused() const { return GetFocus() == hwnd_; }
-  void Click();  // runs the click handler under the error handling
 
  private:
   static LRESULT CALLBACK KeyFilter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+  PushButton& button_;
   HWND hwnd_ = nullptr;
   WNDPROC buttonProc_ = nullptr;
-  std::function<void()> onClick_;
 };
 
 }  // namespace quorvel

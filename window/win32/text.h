@@ -5,8 +5,8 @@
 
 namespace quorvel {
 
-// UTF-8 to UTF-16 and back, as the window keeps captions in the one and Windows takes the other.
+// UTF-8 to UTF-16, as the window keeps captions in the one and Windows takes the other.
+// Throws std::runtime_error for text that is not valid UTF-8.
 std::wstring Widen(std::string_view utf8);
-std::string Narrow(std::wstring_view utf16);
 
 }  // namespace quorvel
