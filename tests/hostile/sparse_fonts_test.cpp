@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/seeded_source.h"
+#include "tests/support/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
@@ -73,7 +73,7 @@ bool HasInk(const QImage& image) {
 }
 
 TEST(SparseFonts, CellsStillShowDigits) {
-  testing::SeededSource source(7);
+  testing::SeedSequenceSource source(7);
   QtFrontEnd frontEnd;
   Form1 form(source, frontEnd);
   form.Show();

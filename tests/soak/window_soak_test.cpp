@@ -14,7 +14,7 @@
 
 #include "tests/soak/card_model.h"
 #include "tests/soak/click_plan.h"
-#include "tests/support/seeded_source.h"
+#include "tests/support/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
@@ -108,7 +108,7 @@ class WindowSoak : public ::testing::Test {
   }
   void Key(Qt::Key key) { QTest::keyClick(WidgetOf(*form_).windowHandle(), key); }
 
-  testing::SeededSource source_{kSeed};  // reproducible cards, though the model needs none
+  testing::SeedSequenceSource source_{kSeed};  // reproducible cards, though the model needs none
   QtFrontEnd frontEnd_;
   std::unique_ptr<Form1> form_;
   CardModel model_;
