@@ -11,6 +11,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import layout  # noqa: E402
 from atspi_session import AccessibilityBus, Program, run_in_session, wait_for  # noqa: E402
 
 
@@ -67,6 +69,7 @@ def check(program, heard, dump_path):
         with open(dump_path, 'w') as out:
             out.write('\n'.join(lines) + '\n')
 
+    card = layout.load()
     failures = []
     checks = []
 
@@ -80,14 +83,16 @@ def check(program, heard, dump_path):
     expect(news.getRole() == pyatspi.ROLE_NOTIFICATION and not showing(news), 'news: a notification, not on screen')
     expect(all(showing(n) for n in nodes), 'a control that is not shown is in the tree')
     cells = [n for n in nodes if n.getRole() == pyatspi.ROLE_CHECK_BOX]
-    expect(len(cells) == 24, f'{len(cells)} check boxes, want 24')
+    shown_cells = len(card.cells())
+    expect(len(cells) == shown_cells, f'{len(cells)} check boxes, want {shown_cells}')
+    letters = card.rules.letters
     for node in cells:
         expect(node.getState().contains(pyatspi.STATE_CHECKABLE), f'{node.name} not checkable')
-        match = re.fullmatch(r'([BINGO]) (\d+)', node.name)
-        column = 'BINGO'.index(match.group(1)) if match else -1
-        expect(match and column * 15 < int(match.group(2)) <= column * 15 + 15, f'cell named "{node.name}"')
+        match = re.fullmatch(f'([{letters}]) (\\d+)', node.name)
+        expect(match and int(match.group(2)) in card.rules.numbers[match.group(1)], f'cell named "{node.name}"')
     labels = {n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL}
-    expect({'BINGO CARD', 'free', 'B', 'I', 'N', 'G', 'O'} <= labels, f'labels {sorted(labels)}')
+    captions = {card.heading.caption, card.free.caption} | {s.caption for s in card.stripes}
+    expect(captions <= labels, f'labels {sorted(labels)}')
     buttons = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     expect(buttons == ['RESET'], f'buttons {buttons}')
     expect(not any(n.getState().contains(pyatspi.STATE_CHECKABLE) for n in nodes if n not in cells),

@@ -11,6 +11,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/xvfb-session.sh"
 source "$here/orca_session.sh"
+# The window's layout from its design table (tests/support/layout.py).
+eval "$(/usr/bin/python3 "$here/../support/layout.py" shell)"
 quorvel=$1
 
 xvfb_start
@@ -37,10 +39,10 @@ row_one() {
   done | sed 's/ $//'
 }
 click_cell() {  # click_cell COLUMN ROW, with the mouse, at the cell's centre
-  local x y
+  local x y cell=${cell_at[$1,$2]}
   x=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/ { print $4 }')
   y=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left Y/ { print $4 }')
-  xdotool mousemove $((x + (240 + ($1 - 1) * 1080 + 427) / 15)) $((y + (1680 + ($2 - 1) * 960 + 427) / 15)) click 1
+  xdotool mousemove $((x + cell_left[cell] + cell_width[cell] / 2)) $((y + cell_top[cell] + cell_height[cell] / 2)) click 1
 }
 
 step "the window arrives"

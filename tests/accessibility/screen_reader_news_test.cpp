@@ -1,5 +1,7 @@
-// What a screen reader is told, unasked, of marks, headings and deals: one piece of news per
-// click or deal. (That Orca speaks it is the Orca test's to show.)
+// The news the card window tells screen readers, unasked, as Qt's window passes it on: one piece
+// per click or deal, from the mouse and from a screen reader's press. (Which texts the news
+// holds is tested without a toolkit, in tests/midend; that Orca speaks it is the Orca test's
+// to show.)
 #include <QCoreApplication>
 #include <utility>
 #include <vector>
@@ -42,22 +44,6 @@ TEST_F(ScreenReaderNewsTest, MarksFromMouseAndPressAreToldWithTheirCell) {
   EXPECT_EQ(Told(), std::vector<QString>{CellName(1) + " not checked"});
   Press(shown.form.Label7()[25]);
   EXPECT_EQ(Told(), std::vector<QString>{CellName(25) + " checked"});
-}
-
-// A new heading is told after the mark that made it; a heading that stands is not told again.
-TEST_F(ScreenReaderNewsTest, NewHeadingsAreToldOnceAfterTheirMark) {
-  Click(11);
-  EXPECT_EQ(Told(), std::vector<QString>{CellName(11) + " checked"});
-  Click(12);
-  EXPECT_EQ(Told(), std::vector<QString>{CellName(12) + " checked"});
-  Press(shown.form.Label7()[14]);
-  EXPECT_EQ(Told(), std::vector<QString>{CellName(14) + " checked. REACH!"});
-  Click(1);
-  EXPECT_EQ(Told(), std::vector<QString>{CellName(1) + " checked"});
-  Click(15);
-  EXPECT_EQ(Told(), std::vector<QString>{CellName(15) + " checked. BINGO!"});
-  Click(15);
-  EXPECT_EQ(Told(), std::vector<QString>{CellName(15) + " not checked. REACH!"});
 }
 
 // After a deal the heading is told, whether it changed or not, and nothing of the marks it cleared.

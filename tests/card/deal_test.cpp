@@ -11,16 +11,17 @@
 #include "card/xoshiro_source.h"
 #include "card_test_support.h"
 #include "fake_random_sources.h"
+#include "tests/support/seed_sequence_source.h"
 
 namespace quorvel {
 namespace {
 
 using fakes::CallRuns;
 using fakes::ConstantSource;
-using fakes::CountingClockSource;
 using fakes::CyclingSource;
 using fakes::RecordingSource;
 using fakes::ScriptedSource;
+using testing::SeedSequenceSource;
 
 // A value that NextUniform may return and DrawPosition maps to `position`.
 double Draws(int position) { return (position - 0.5) / kPoolSize; }
@@ -86,7 +87,7 @@ TEST(DealCard, ExchangesEachPairOfDrawsInItsOwnColumnIterationByIteration) {
 }
 
 TEST(DealCard, DependsOnlyOnTheDrawsAfterTheReseed) {
-  CountingClockSource fixedSeed(20240601, 0);  // every reseed restarts the same sequence
+  SeedSequenceSource fixedSeed(20240601, 0);  // every reseed restarts the same sequence
   ColumnPools freshPools;
   const CardMatrix first = DealCard(fixedSeed, freshPools);
   EXPECT_NE(first, CardFrom(FilledContents()));

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "card/random_source.h"
-#include "card/xoshiro_source.h"
 
 namespace quorvel::fakes {
 
@@ -69,24 +67,6 @@ class RecordingSource final : public RandomSource {
     ++calls_.back().second;
   }
   CallRuns calls_;
-};
-
-// The real generator with a counter for its clock: reseed n seeds it with first + n * step,
-// so every run of a test sees the same sequence.
-class CountingClockSource final : public RandomSource {
- public:
-  CountingClockSource(std::uint64_t firstSeed, std::uint64_t step)
-      : generator_(firstSeed), nextSeed_(firstSeed), step_(step) {}
-  void ReseedFromClock() override {
-    generator_.Seed(nextSeed_);
-    nextSeed_ += step_;
-  }
-  double NextUniform() override { return generator_.NextUniform(); }
-
- private:
-  XoshiroSource generator_;
-  std::uint64_t nextSeed_;
-  std::uint64_t step_;
 };
 
 }  // namespace quorvel::fakes

@@ -8,21 +8,37 @@ import math
 import os
 import sys
 
-from x_window import Program, runs, runs_around, set_dpi
+from x_window import Program, layout, runs, runs_around, set_dpi
 
-BACKGROUND = (224, 224, 224)
-WHITE = (255, 255, 255)
-SILVER = (192, 192, 192)
-STRIPES = [(255, 192, 128), (255, 255, 128), (128, 255, 128), (192, 255, 255), (128, 128, 255)]
+# The window at 96 dpi, as its design table gives it: Qt draws it at other resolutions scaled
+# by the device pixel ratio.
+CARD = layout.load()
+BACKGROUND = CARD.background
+WHITE = CARD.looks.unmarked.back
+SILVER = CARD.looks.marked.back
+STRIPES = CARD.stripe_colours()
+HEADING, RESET, FREE, CREDIT = CARD.heading.rect, CARD.reset.rect, CARD.free.rect, CARD.credit.rect
+CELL_1, CELL_2 = CARD.cell(1).rect, CARD.cell(2).rect
 
-# Design rectangles at 96 dpi (left, top, width, height) of the captions that never change;
-# the credit line's lowest three pixels lie below the window.
-FIXED_CAPTIONS = {
-    'heading': (8, 8, 257, 41), 'RESET': (272, 8, 97, 41),
-    'stripe B': (8, 56, 72, 56), 'stripe I': (80, 56, 72, 56), 'stripe N': (152, 56, 72, 56),
-    'stripe G': (224, 56, 72, 56), 'stripe O': (296, 56, 73, 56),
-    'free': (162, 242, 53, 53), 'credit line': (16, 440, 337, 14),
-}
+
+def fixed_captions():
+    """Rectangles at 96 dpi (left, top, width, height) of the captions that never change: each
+    stripe's letter band above the cells, where the stripe to its right does not cover it; the
+    free square inside its edge; the credit line as far as the window reaches."""
+    stripes = [s.rect for s in CARD.stripes]
+    band = CELL_1.top - stripes[0].top
+    widths = [right.left - left.left for left, right in zip(stripes, stripes[1:])] + [stripes[-1].width]
+    edge = CARD.edge
+    out = {'heading': HEADING.box(), 'RESET': RESET.box()}
+    for stripe, rect, width in zip(CARD.stripes, stripes, widths):
+        out[f'stripe {stripe.caption}'] = (rect.left, rect.top, width, band)
+    out['free'] = (FREE.left + edge, FREE.top + edge, FREE.width - 2 * edge, FREE.height - 2 * edge)
+    out['credit line'] = (CREDIT.left, CREDIT.top, CREDIT.width, CARD.height - CREDIT.top)
+    return out
+
+
+# The credit line's lowest three pixels lie below the window.
+FIXED_CAPTIONS = fixed_captions()
 CAPTION_TOLERANCE = 2  # pixels at 96 dpi: hinting moves glyph edges by a device pixel or so
 
 
@@ -66,9 +82,10 @@ class Desktop:
     free square, and the credit line's button face."""
 
     def __init__(self, reference):
-        self.edge_top_left = [reference.pixel(185, 240), reference.pixel(185, 241)]
-        self.edge_bottom_right = [reference.pixel(185, 295), reference.pixel(185, 296)]
-        self.button_face = reference.pixel(16, 453)
+        x = FREE.left + 25
+        self.edge_top_left = [reference.pixel(x, FREE.top), reference.pixel(x, FREE.top + 1)]
+        self.edge_bottom_right = [reference.pixel(x, FREE.bottom - 2), reference.pixel(x, FREE.bottom - 1)]
+        self.button_face = reference.pixel(CREDIT.left, CARD.height - 1)
 
     def distinct(self):
         """Whether the edge's lines and the fill can be told apart at all."""
@@ -92,7 +109,7 @@ def check_edge(checks, what, line, inside, ratio, desktop):
 def painted(ratio):
     """Whether a photograph shows the dealt window: the heading in lavender, in its first
     column, which the caption fit keeps clear of any heading."""
-    return lambda image: image.pixel(round(8 * ratio), round(20 * ratio)) == (192, 192, 255)
+    return lambda image: image.pixel(round(HEADING.left * ratio), round((HEADING.top + 12) * ratio)) == CARD.looks.fresh.back
 
 
 def main():
@@ -117,28 +134,34 @@ def main():
         inner = lambda v: math.floor((v + 0.5) * ratio)  # the device pixel at the middle of 96 dpi pixel v
 
         size = (image.width, image.height)
-        checks.expect(size == (px(374), px(454)), f'window size {size}, want {(px(374), px(454))}')
+        want_size = (px(CARD.width), px(CARD.height))
+        checks.expect(size == want_size, f'window size {size}, want {want_size}')
 
         # Across the stripes below the cells, between two rows of cells, and through a row
         # of cells at their last device row, below the box that holds their numbers.
         device_row = lambda y: [image.pixel(x, y) for x in range(image.width)]
         row = lambda y: device_row(inner(y))
         stripes = [BACKGROUND] + STRIPES + [BACKGROUND]
-        check_colours_across(checks, 'below the cells', row(430), stripes)
-        check_colours_across(checks, 'between cell rows 1 and 2', row(172), stripes)
+        below_cells = CARD.stripes[0].rect.bottom - 3
+        check_colours_across(checks, 'below the cells', row(below_cells), stripes)
+        check_colours_across(checks, 'between cell rows 1 and 2', row(CELL_1.bottom + 3), stripes)
         cells = [BACKGROUND] + [c for s in STRIPES for c in (s, WHITE, s)] + [BACKGROUND]
-        last_cell_row = math.floor((112 + 57) * ratio + 0.5) - 1  # Qt rounds a fill's far side half up
+        last_cell_row = math.floor(CELL_1.bottom * ratio + 0.5) - 1  # Qt rounds a fill's far side half up
         check_colours_across(checks, 'foot of cell row 1', device_row(last_cell_row), cells)
         down = lambda x, y0, y1: [image.pixel(inner(x), y) for y in range(px(y0), px(y1))]
-        for column, stripe in enumerate(STRIPES):
-            if column == 2:
+        centre_column = CARD.rules.place[CARD.rules.centre][0]
+        for column, stripe in enumerate(STRIPES, start=1):
+            if column == centre_column:
                 continue  # the free square's edge and caption break column N's strip
-            check_colours_across(checks, f'down column {column + 1} beside the numbers',
-                                 down(17 + 72 * column, 108, 430), [stripe] + [WHITE, stripe] * 5)
+            x = CARD.cell(CARD.rules.cell_at(column, 1)).rect.left + 1
+            check_colours_across(checks, f'down column {column} beside the numbers',
+                                 down(x, CELL_1.top - 4, below_cells), [stripe] + [WHITE, stripe] * CARD.rules.rows)
 
         # The free square's edge, down and across where "free" does not reach.
-        check_edge(checks, 'free square, downwards', down(163, 236, 301), SILVER, ratio, desktop)
-        check_edge(checks, 'free square, across', [image.pixel(x, inner(293)) for x in range(px(156), px(221))],
+        check_edge(checks, 'free square, downwards', down(FREE.left + 3, FREE.top - 4, FREE.bottom + 4), SILVER, ratio,
+                   desktop)
+        check_edge(checks, 'free square, across',
+                   [image.pixel(x, inner(FREE.bottom - 4)) for x in range(px(FREE.left - 4), px(FREE.right + 4))],
                    SILVER, ratio, desktop)
 
         # Fixed captions: where they stand at 96 dpi, scaled; the credit line still one line, its foot cut.
@@ -146,19 +169,23 @@ def main():
             want, got = ink_box(reference, 1, rect), ink_box(image, ratio, rect)
             close = want and got and all(abs(a - b) <= CAPTION_TOLERANCE for a, b in zip(want, got))
             checks.expect(close, f'caption of {name} at {got}, at 96 dpi {want}')
-        foot = [image.pixel(x, image.height - 1) for x in range(px(16), px(353))]
+        foot = [image.pixel(x, image.height - 1) for x in range(px(CREDIT.left), px(CREDIT.right))]
         checks.expect(BACKGROUND not in foot and desktop.button_face in foot, 'the credit line reaches the window foot')
 
         # A click at the scaled middle of cell 1 marks that cell: its edge, whole, in its stripe.
         # Marked once the edge's outer line lies along the cell's top, where no number reaches.
-        program.click(px(16 + 28), px(112 + 28))
+        centre_x, centre_y = CELL_1.centre()
+        program.click(px(centre_x), px(centre_y))
         marked = program.shot(os.path.join(out_dir, f'marked-{tag}.png'),
-                              until=lambda shot: shot.pixel(px(44), px(112)) == desktop.edge_top_left[0])
-        check_edge(checks, 'marked cell 1, across its foot', [marked.pixel(x, inner(166)) for x in range(px(12), px(77))],
+                              until=lambda shot: shot.pixel(px(centre_x), px(CELL_1.top)) == desktop.edge_top_left[0])
+        check_edge(checks, 'marked cell 1, across its foot',
+                   [marked.pixel(x, inner(CELL_1.bottom - 3)) for x in range(px(CELL_1.left - 4), px(CELL_1.right + 4))],
                    SILVER, ratio, desktop)
-        check_edge(checks, 'marked cell 1, downwards', [marked.pixel(inner(18), y) for y in range(px(108), px(173))],
+        check_edge(checks, 'marked cell 1, downwards',
+                   [marked.pixel(inner(CELL_1.left + 2), y) for y in range(px(CELL_1.top - 4), px(CELL_1.bottom + 4))],
                    SILVER, ratio, desktop)
-        check_colours_across(checks, 'cell 2 stays unmarked', [marked.pixel(inner(17), y) for y in range(px(172), px(237))],
+        check_colours_across(checks, 'cell 2 stays unmarked',
+                             [marked.pixel(inner(CELL_2.left + 1), y) for y in range(px(CELL_2.top - 4), px(CELL_2.bottom + 4))],
                              [STRIPES[0], WHITE, STRIPES[0]])
 
     passed = checks.count - len(checks.failures)

@@ -6,6 +6,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import layout  # noqa: E402,F401  (the window's layout, for the checks)
 from screen_image import Image, runs, runs_around  # noqa: E402
 
 

@@ -11,12 +11,12 @@
 
 #include "card/deal.h"
 #include "tests/fairness/fairness_checks.h"
-#include "tests/support/seeded_source.h"
+#include "tests/support/seed_sequence_source.h"
 
 namespace quorvel::fairness {
 namespace {
 
-using testing::SeededSource;
+using testing::SeedSequenceSource;
 
 constexpr int kDeals = 5000;
 constexpr int kGames = 4 * kDeals;  // each card played with four call orders
@@ -28,7 +28,7 @@ void ExpectPasses(const Family& family, const char* what) {
 }
 
 TEST(DealFairness, PositionsPairsAndLinesMatchTheirExactDistributions) {
-  SeededSource source(20260101);
+  SeedSequenceSource source(20260101);
   ColumnPools pools;
   std::vector<CardMatrix> cards;
   cards.reserve(kDeals);

@@ -1,6 +1,8 @@
-// The window on the font sets real systems have: every caption a label can show, drawn by the
-// real label in its real font, keeps its ink inside the label, kCaptionClearance pixels clear
-// of its sides (of the sunken edge, where it has one).
+// The window on the font sets real systems have, and on sparse ones offering one unrelated set
+// of fonts with no aliases: the numbers come out as digits in every cell, never as the pictures
+// of a dingbat face, and every caption a label can show, drawn by the real label in its real
+// font, keeps its ink inside the label, kCaptionClearance pixels clear of its sides (of the
+// sunken edge, where it has one).
 // Usage: font_sets_test SET SCALE   (SET from the table below; SCALE is QT_SCALE_FACTOR)
 #include <QApplication>
 #include <QDir>
@@ -8,7 +10,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
@@ -19,13 +23,14 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/design_size.h"
 #include "tests/support/label_named.h"
 #include "tests/support/only_these_fonts.h"
-#include "tests/support/seeded_source.h"
+#include "tests/support/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/caption_fit.h"
@@ -46,6 +51,7 @@ struct FontSet {
   std::vector<std::string> sources;    // font folders, or single font files
   std::vector<std::string> cellFaces;  // the faces the cells resolve to: the first the set has
   const char* headingFace;
+  bool aliases = true;  // with Debian's fontconfig rules (its aliases), or with none
 };
 
 // The Liberation 2 fonts this system has, wherever its packages put them (a folder of their
@@ -86,6 +92,14 @@ const std::vector<FontSet>& FontSets() {
         "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
        {"Liberation Sans Narrow", "Nimbus Sans Narrow"},
        "URW Bookman"},
+      // Sparse systems, with no aliases: URW's PostScript set, which holds a dingbat face; DejaVu
+      // Serif alone.
+      {"urw_only", {"/usr/share/fonts/opentype/urw-base35"}, {"Nimbus Sans Narrow"}, "URW Bookman", false},
+      {"dejavu_serif_only",
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
+       {"DejaVu Serif"},
+       "DejaVu Serif",
+       false},
   };
   return sets;
 }
@@ -96,7 +110,7 @@ const FontSet*& ChosenSet() {
 }
 
 // A fontconfig file offering only the set's fonts, with Debian's own rules (aliases, hinting)
-// and its cache in `dir`.
+// unless the set has none, and its cache in `dir`.
 bool WriteFontConfig(const FontSet& set, const QTemporaryDir& dir) {
   const QString own = dir.filePath(QStringLiteral("fonts"));
   QDir().mkpath(own);
@@ -115,12 +129,31 @@ bool WriteFontConfig(const FontSet& set, const QTemporaryDir& dir) {
       return false;
     }
   }
-  body += QStringLiteral(
-              "  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n"
-              "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n")
-              .arg(own, dir.filePath(QStringLiteral("cache")));
+  body += QStringLiteral("  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n").arg(own, dir.filePath(QStringLiteral("cache")));
+  if (set.aliases) body += QStringLiteral("  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n");
+  body += QStringLiteral("</fontconfig>\n");
   QFile file(dir.filePath(QStringLiteral("fonts.conf")));
   return file.open(QIODevice::WriteOnly) && file.write(body.toUtf8()) == body.toUtf8().size();
+}
+
+QImage DrawnDigit(const QFont& font, QChar digit) {
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(), Qt::AlignCenter, QString(digit));
+  painter.end();
+  return image;
+}
+
+bool HasInk(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) return true;
+    }
+  }
+  return false;
 }
 
 // The label drawn with `caption`, in device pixels.
@@ -188,7 +221,7 @@ class FontSetTest : public ::testing::Test {
     return *label;
   }
 
-  testing::SeededSource source_{12};
+  testing::SeedSequenceSource source_{12};
   QtFrontEnd frontEnd_;
   Form1 form_{source_, frontEnd_};
 };
@@ -212,6 +245,37 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
     ASSERT_NE(offered, e.faces.end()) << e.label << ": the set offers none of its faces";
     EXPECT_EQ(QRawFont::fromFont(font).familyName().toStdString(), *offered) << e.label;
     EXPECT_TRUE(testing::DrawsAtDesignSizeUnlessTooBig(label, e.pixels)) << e.label;
+  }
+}
+
+// Whatever the set, the cells' face is a text face: no picture face, a glyph of its own for
+// each digit, ten shapes of one width (text faces set digits at one width so that numbers line
+// up; pictures differ), and every cell shows its number.
+TEST_F(FontSetTest, CellsShowDigitsInATextFace) {
+  const QFont& font = WidgetOf(form_.Label7()[1]).font();
+  const QRawFont raw = QRawFont::fromFont(font);
+  const std::string family = QFontInfo(font).family().toStdString();
+  const std::string face = raw.familyName().toStdString();
+  for (const char* picture : {"D050000L", "Dingbats", "Symbol"}) {
+    EXPECT_EQ(face.find(picture), std::string::npos)
+        << "the cells' font resolved to a picture face, \"" << face << "\": the numbers show as dingbats";
+  }
+  const QFontMetrics metrics(font);
+  std::set<QByteArray> shapes;
+  std::set<int> advances;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    EXPECT_TRUE(metrics.inFont(QChar(digit))) << "no glyph for '" << digit << "' in \"" << family << "\"";
+    EXPECT_TRUE(raw.supportsCharacter(QChar(digit))) << "face \"" << face << "\" lacks '" << digit << "'";
+    const QImage image = DrawnDigit(font, QChar(digit));
+    EXPECT_TRUE(HasInk(image)) << "'" << digit << "' draws nothing in \"" << face << "\"";
+    shapes.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    advances.insert(metrics.horizontalAdvance(QChar(digit)));
+  }
+  EXPECT_EQ(shapes.size(), 10u) << "some digits draw alike in \"" << face << "\"";
+  EXPECT_EQ(advances.size(), 1u) << "the digits of \"" << face << "\" differ in width: not a text face";
+  for (CellIndex cell = 1; cell <= kCells; ++cell) {
+    if (cell == kCentreCell) continue;
+    EXPECT_TRUE(HasInk(WidgetOf(form_.Label7()[cell]).grab().toImage())) << "cell " << cell << " shows no number";
   }
 }
 
@@ -269,7 +333,9 @@ int main(int argc, char** argv) {
   }
   QTemporaryDir dir;
   if (quorvel::ChosenSet() == nullptr || !dir.isValid() || !quorvel::WriteFontConfig(*quorvel::ChosenSet(), dir)) {
-    std::fputs("usage: font_sets_test dejavu_core|urw_base35|liberation2|stand_ins SCALE\n", stderr);
+    std::fputs("usage: font_sets_test SET SCALE (SET: dejavu_core, urw_base35, liberation2, stand_ins, urw_only, "
+               "dejavu_serif_only)\n",
+               stderr);
     return 2;
   }
   quorvel::testing::UseOnlyTheFontsOf(dir);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks a screenshot of the card window at 96 dpi (374 x 454), as it opens: the heading is
+"""Checks a screenshot of the card window at 96 dpi (its design size), as it opens: the heading is
 lavender, and the ink of every number and of "free" stands CLEARANCE pixels clear of the
 sunken edge of its square.
 
@@ -10,18 +10,25 @@ columns white at either side, CLEARANCE rows at the top and 2 * EDGE + CLEARANCE
 
 Usage: check_card_shot.py SHOT.ppm CLEARANCE
 Exit status 0 when the picture is right, 1 when not."""
+import os
 import sys
 
-SQUARE = 57  # a cell's and the free square's side
-EDGE = 2  # the sunken edge, inside the square
-CELL_LEFTS = (16, 88, 160, 232, 304)
-CELL_TOPS = (112, 176, 240, 304, 368)
-FREE = (160, 240)
-WHITE = (255, 255, 255)
-FREE_GREY = (192, 192, 192)
-LAVENDER = (192, 192, 255)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import layout  # noqa: E402
+
+CARD = layout.load()
+SQUARE = CARD.free.rect.width  # a cell's and the free square's side
+EDGE = CARD.edge  # the sunken edge, inside the square
+CELL_LEFTS = tuple(sorted({c.rect.left for c in CARD.cells()}))
+CELL_TOPS = tuple(sorted({c.rect.top for c in CARD.cells()}))
+FREE = (CARD.free.rect.left, CARD.free.rect.top)
+WHITE = CARD.looks.unmarked.back
+FREE_GREY = CARD.free.back
+LAVENDER = CARD.looks.fresh.back
 # Points of the heading's background: its corners, clear of any letter.
-HEADING_POINTS = ((10, 10), (262, 10), (10, 46), (262, 46))
+_HEADING = CARD.heading.rect
+HEADING_POINTS = tuple((x, y) for y in (_HEADING.top + 2, _HEADING.bottom - 3)
+                       for x in (_HEADING.left + 2, _HEADING.right - 3))
 
 
 def read_ppm(path):
@@ -79,8 +86,8 @@ def main():
         return []
 
     faults = []
-    if (width, height) != (374, 454):
-        faults.append(f"window is {width} x {height}, expected 374 x 454")
+    if (width, height) != (CARD.width, CARD.height):
+        faults.append(f"window is {width} x {height}, expected {CARD.width} x {CARD.height}")
     else:
         for x, y in HEADING_POINTS:
             if at(x, y) != LAVENDER:

@@ -32,6 +32,8 @@ fi
 
 # shellcheck source=../../tools/xvfb-session.sh
 source "$here/../../tools/xvfb-session.sh"
+# The window's title, layout and looks from its design table (tests/support/layout.py).
+eval "$(/usr/bin/python3 "$here/../support/layout.py" shell)"
 
 mkdir -p "$cache" "$work" "$shots"
 log=$work/log
@@ -159,12 +161,12 @@ try_install() {  # try_install on|off
   pid=$!
   track "$pid"
   local window
-  window=$(window_wait "Quorvel ver1.0" 20) || { cat "$stderr"; fail "recommends $mode: no window"; }
+  window=$(window_wait "$window_title" 20) || { cat "$stderr"; fail "recommends $mode: no window"; }
   shot=$work/shot-$mode
   for ((i = 0; i < 100; i++)); do  # until the first frame is drawn
     window_shot "$window" "$shot.png"
-    colour=$(pixel "$shot.png" 10 10)
-    [[ $colour == 192,192,255 ]] && break
+    colour=$(pixel "$shot.png" $((heading_left + 2)) $((heading_top + 2)))
+    [[ $colour == "$colour_fresh" ]] && break
     sleep 0.05
   done
   window_ppm "$window" "$shot.ppm"

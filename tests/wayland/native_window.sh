@@ -19,11 +19,15 @@ out=$(realpath "$3")
 here=$(realpath "$(dirname "$0")")
 source "$here/../../tools/xvfb-session.sh"
 source "$here/compositors.sh"
+# The window's layout from its design table (tests/support/layout.py).
+eval "$(/usr/bin/python3 "$here/../support/layout.py" shell)"
 cd "$XVFB_TMP"
 client_runtime
 unset DISPLAY
 
-title="Quorvel ver1.0"
+title=$window_title
+# The first cell's middle, in logical pixels of the layout.
+cell_x=$((cell_left[1] + cell_width[1] / 2)) cell_y=$((cell_top[1] + cell_height[1] / 2))
 app_id=org.example.quorvel
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -119,7 +123,8 @@ run_sway() {
   [[ $id == "$app_id" ]] || fail "sway x$scale: app id '$id', want '$app_id'"
   [[ $type == floating_con ]] || fail "sway x$scale: the window is a $type, not floating"
   read -r cx cy cw ch <<<"$client"
-  [[ "$cw $ch" == "374 454" ]] || fail "sway x$scale: client area $cw x $ch, want 374 x 454"
+  [[ "$cw $ch" == "$window_width $window_height" ]] ||
+    fail "sway x$scale: client area $cw x $ch, want $window_width x $window_height"
   read -r fx fy fw fh <<<"$frame"
   shot_until sway_shot "$scale" --origin $((cx * scale)) $((cy * scale)) \
     --crop "$out/wayland-sway-${scale}x.png" $((fx * scale)) $((fy * scale)) $((fw * scale)) $((fh * scale)) ||
@@ -128,7 +133,7 @@ run_sway() {
   # program before the next is made: the pointer parked off the window, at the layout's corner;
   # moved in, entering the window at that point; the press; the release.
   if sway_pointer "move 0 0" "" &&
-    sway_pointer "move $((cx + 44)) $((cy + 140))" "enter\([0-9]+, $surface, 44\.0+, 140\.0+\)" &&
+    sway_pointer "move $((cx + cell_x)) $((cy + cell_y))" "enter\([0-9]+, $surface, $cell_x\.0+, $cell_y\.0+\)" &&
     sway_pointer press "$button_down" && sway_pointer release "$button_up"; then
     shot_until sway_shot "$scale" --origin $((cx * scale)) $((cy * scale)) --marked || fail "sway x$scale: the click marked no cell (above)"
   else
@@ -167,10 +172,10 @@ run_weston() {
   IFS=, read -r _ _ gw gh <<<"$geometry"
   if shot_until weston_shot "$scale" >found.txt; then
     read -r _ ox oy <found.txt
-    local side=$(((gw - 374) / 2))
+    local side=$(((gw - window_width) / 2))
     check shot.png "$scale" --origin "$ox" "$oy" --crop "$out/wayland-weston-${scale}x.png" \
-      $((ox - side * scale)) $((oy - (gh - 454 - side) * scale)) $((gw * scale)) $((gh * scale)) >/dev/null
-    echo "weston x$scale: title and app id set, window geometry $gw x $gh around the 374 x 454 client, card whole at $ox,$oy"
+      $((ox - side * scale)) $((oy - (gh - window_height - side) * scale)) $((gw * scale)) $((gh * scale)) >/dev/null
+    echo "weston x$scale: title and app id set, window geometry $gw x $gh around the $window_width x $window_height client, card whole at $ox,$oy"
   else
     cat found.txt
     fail "weston x$scale: the card (above)"
@@ -222,13 +227,13 @@ run_weston_click() {
     client=$(sed -nE 's/.* client (0x[0-9a-f]+)( \(PID [0-9]+\))? rq xdg_toplevel[@#][0-9]+\.set_app_id\("'"$app_id"'"\).*/\1/p' "$log" | head -n1)
     geometry=$(sed -nE "s/.* client $client( \\(PID [0-9]+\\))? rq xdg_surface[@#][0-9]+\\.set_window_geometry\\(([-0-9, ]*)\\).*/\\2/p" "$log" | tail -n1 | tr -d ' ')
     IFS=, read -r gx gy gw gh <<<"$geometry"
-    side=$(((gw - 374) / 2))
-    top=$((gh - 454 - side))
+    side=$(((gw - window_width) / 2))
+    top=$((gh - window_height - side))
     # A click on the first cell's middle, each step seen by the program before the next is made.
     # With no window manager, weston's window lies at the root's corner: its pixels are the root's.
     if [[ -n $client && -n $geometry ]] &&
-      weston_pointer "$log" "$client" "enter\([0-9]+, $surface, $((gx + side + 44))\.0+, $((gy + top + 140))\.0+\)" \
-        mousemove $((ox + 44)) $((oy + 140)) &&
+      weston_pointer "$log" "$client" "enter\([0-9]+, $surface, $((gx + side + cell_x))\.0+, $((gy + top + cell_y))\.0+\)" \
+        mousemove $((ox + cell_x)) $((oy + cell_y)) &&
       weston_pointer "$log" "$client" "$button_down" mousedown 1 &&
       weston_pointer "$log" "$client" "$button_up" mouseup 1; then
       # Off the window again, so that weston draws no pointer over the card.

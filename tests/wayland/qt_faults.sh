@@ -12,6 +12,8 @@ program=$(realpath "$1")
 plain=$(realpath "$2")
 out=$(realpath "${3:-.}")
 here=$(realpath "$(dirname "$0")")
+# card_check.py reads the layout with the build's tool, beside the program.
+export QUORVEL_LAYOUT=${QUORVEL_LAYOUT:-$(dirname "$program")/tools/layout/quorvel_layout}
 source "$here/../../tools/xvfb-session.sh"
 source "$here/compositors.sh"
 cd "$XVFB_TMP"

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/seeded_source.h"
+#include "tests/support/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
@@ -64,7 +64,7 @@ class FormTest : public ::testing::Test {
             static_cast<std::uint8_t>(c.blue())};
   }
 
-  SeededSource source_{2026};
+  SeedSequenceSource source_{2026};
   QtFrontEnd frontEnd_;
   std::unique_ptr<Form1> form_;
 };

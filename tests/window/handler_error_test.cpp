@@ -42,7 +42,7 @@ class FailsAtTheSecondDeal final : public RandomSource {
   double NextUniform() override { return source_.NextUniform(); }
 
  private:
-  SeededSource source_{1};
+  SeedSequenceSource source_{1};
   int reseeds_ = 0;
 };
 

@@ -9,20 +9,23 @@ import os
 import subprocess
 import sys
 
-from wine_window import (BUTTON_FACE, DARK_SHADOW, HIGHLIGHT, LAVENDER, LIGHT, SHADOW, SILVER, WHITE, YELLOW,
-                         Checks, Program, cell_centre, cell_corner, cell_rect)
+from wine_window import (BUTTON_FACE, CARD, DARK_SHADOW, HEADING_POINT, HIGHLIGHT, LAVENDER, LIGHT, SHADOW, SILVER,
+                         WHITE, YELLOW, Checks, Program, cell_centre, cell_corner, cell_rect)
 
 BLACK, GREY = (0, 0, 0), (128, 128, 128)
 ORIGINAL = {'ButtonFace': BUTTON_FACE, 'ButtonText': BLACK, 'ButtonShadow': SHADOW,
             'ButtonDkShadow': DARK_SHADOW, 'ButtonHilight': HIGHLIGHT, 'ButtonLight': LIGHT}
 NEW = {'ButtonFace': (20, 40, 90), 'ButtonText': (250, 200, 20), 'ButtonShadow': (1, 110, 2),
        'ButtonDkShadow': (3, 60, 4), 'ButtonHilight': (5, 6, 250), 'ButtonLight': (7, 8, 180)}
-HEADING = (12, 46)
+HEADING = HEADING_POINT
 CREDIT_BACK = (350, 447)
-# Rectangles at 96 dpi: left, top, width, height.
-AREAS = {'heading': (8, 8, 257, 41), 'stripe letter B': (8, 56, 73, 56), 'free': (160, 240, 57, 57),
-         'credit line': (16, 440, 337, 14), "RESET's caption": (272, 8, 97, 41)}
-FREE = (160, 240, 57, 57)
+# Rectangles at 96 dpi: left, top, width, height; stripe B's letter band above the cells, the
+# credit line as far as the window reaches.
+_B, _CREDIT = CARD.stripes[0].rect, CARD.credit.rect
+AREAS = {'heading': CARD.heading.rect.box(), 'stripe letter B': (_B.left, _B.top, _B.width, CARD.cell(1).rect.top - _B.top),
+         'free': CARD.free.rect.box(), 'credit line': (_CREDIT.left, _CREDIT.top, _CREDIT.width, CARD.height - _CREDIT.top),
+         "RESET's caption": CARD.reset.rect.box()}
+FREE = CARD.free.rect.box()
 
 
 def count(image, rect, colour):

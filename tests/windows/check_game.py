@@ -7,10 +7,10 @@ usage: wine_session.sh run PREFIX -- check_game.py QUORVEL_EXE OUT_DIR"""
 import os
 import sys
 
-from wine_window import (LAVENDER, RED, SILVER, WHITE, YELLOW, Checks, Program, cell_centre,
-                         cell_corner)
+from wine_window import (HEADING_POINT, LAVENDER, RED, RESET_CENTRE, SILVER, WHITE, YELLOW, Checks, Program,
+                         cell_centre, cell_corner)
 
-HEADING = (12, 46)  # below and left of its caption
+HEADING = HEADING_POINT  # below and left of its caption
 BACKGROUND_POINT = (371, 300)  # the window's background, clear of every control
 NAMES = {LAVENDER: 'lavender', YELLOW: 'yellow', RED: 'red', WHITE: 'white', SILVER: 'silver'}
 
@@ -58,7 +58,7 @@ def main():
         game.expect('three marks through the centre', YELLOW, marked=(11, 12, 14))
         game.click(15)
         game.expect('column N complete', RED, marked=line_n)
-        program.click(320, 28)
+        program.click(*RESET_CENTRE)
         game.expect('RESET', LAVENDER, unmarked=line_n)
 
         # The latch: with REACH! showing, taking a mark off leaves it.

@@ -8,10 +8,11 @@ import os
 import subprocess
 import sys
 
-from wine_window import LAVENDER, SILVER, WHITE, Checks, Program, cell_centre, cell_corner, xdotool
+from wine_window import (HEADING_POINT, LAVENDER, RESET_CENTRE, SILVER, WHITE, Checks, Program, cell_centre,
+                         cell_corner, xdotool)
 
 CELL = 7
-HEADING = (12, 46)
+HEADING = HEADING_POINT
 CARD = (16, 112, 361, 432)  # every cell: left, top, right, bottom
 
 
@@ -53,7 +54,7 @@ def main():
                           f'{name}: released after the deal, cell {CELL} is {image.pixel(*cell_corner(CELL))}, '
                           f'want unmarked ({png})')
             checks.expect(image.pixel(*HEADING) == LAVENDER, f'{name}: heading {image.pixel(*HEADING)}')
-            program.click(320, 28)  # RESET, for the next round
+            program.click(*RESET_CENTRE)  # RESET, for the next round
     return checks.done()
 
 

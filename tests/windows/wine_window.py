@@ -9,26 +9,33 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import layout  # noqa: E402
 from screen_image import Image, runs, runs_around  # noqa: E402
 
-TITLE = 'Quorvel ver1.0'
-BACKGROUND = (224, 224, 224)
+# The window as its design table gives it, at 96 dpi (the host build's layout-96.json).
+CARD = layout.load()
+TITLE = CARD.title
+BACKGROUND = CARD.background
 BUTTON_FACE = (240, 240, 240)  # desktop.reg
-LAVENDER = (192, 192, 255)
-YELLOW = (255, 255, 0)
-RED = (255, 0, 0)
-WHITE = (255, 255, 255)
-SILVER = (192, 192, 192)
-STRIPES = [(255, 192, 128), (255, 255, 128), (128, 255, 128), (192, 255, 255), (128, 128, 255)]
+LAVENDER = CARD.looks.fresh.back
+YELLOW = CARD.looks.reach.back
+RED = CARD.looks.bingo.back
+WHITE = CARD.looks.unmarked.back
+SILVER = CARD.looks.marked.back
+STRIPES = CARD.stripe_colours()
 # The sunken edge from the desktop's 3-D colours (desktop.reg): outer then inner line.
 SHADOW, DARK_SHADOW = (160, 160, 160), (105, 105, 105)
 HIGHLIGHT, LIGHT = (255, 255, 255), (227, 227, 227)
 
 
+# A point of the heading below and left of its caption; RESET's middle.
+HEADING_POINT = (CARD.heading.rect.left + 4, CARD.heading.rect.bottom - 3)
+RESET_CENTRE = CARD.reset.rect.centre()
+
+
 def cell_rect(index):
     """Cell `index` (1..25, column-major) at 96 dpi: left, top, width, height."""
-    column, row = (index - 1) // 5, (index - 1) % 5
-    return (16 + 72 * column, 112 + 64 * row, 57, 57)
+    return CARD.grid_square(index).box()
 
 
 def cell_centre(index):

@@ -1,0 +1,131 @@
+#include "tests/support/null_front_end.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quorvel::testing {
+
+void NullLabelView::Changed(LabelChanges changes) {
+  told_.push_back(changes);
+  frontEnd_.Record({.kind = NullEvent::Kind::LabelChanged, .label = &label_, .changes = changes});
+}
+
+int NullLabelView::Repaints() const {
+  return static_cast<int>(std::ranges::count_if(told_, [](const LabelChanges& c) { return c.looks; }));
+}
+
+int NullLabelView::NameChanges() const {
+  return static_cast<int>(std::ranges::count_if(told_, [](const LabelChanges& c) { return c.name; }));
+}
+
+int NullLabelView::MarkChanges() const {
+  return static_cast<int>(std::ranges::count_if(told_, [](const LabelChanges& c) { return c.mark; }));
+}
+
+void NullButtonView::TakeFocus() {
+  window_.focus_ = &button_;
+  window_.frontEnd_.Record({.kind = NullEvent::Kind::Focus});
+}
+
+const ControlDesign& NullControl::Design() const {
+  return label != nullptr ? label->Model().Design() : button->Model().Design();
+}
+
+NullFormWindow::~NullFormWindow() {
+  if (frontEnd_.window_ == this) frontEnd_.window_ = nullptr;
+}
+
+void NullFormWindow::AddLabel(Label& label) {
+  auto& view = labels_.emplace_back(std::make_unique<NullLabelView>(label, frontEnd_));
+  label.AttachView(*view);
+  backToFront_.push_back({.label = view.get()});
+}
+
+void NullFormWindow::AddButton(PushButton& button) {
+  auto& view = buttons_.emplace_back(std::make_unique<NullButtonView>(button, *this));
+  button.AttachView(*view);
+  backToFront_.push_back({.button = view.get()});
+}
+
+void NullFormWindow::Show() {
+  ++shows_;
+  frontEnd_.Record({.kind = NullEvent::Kind::Show});
+}
+
+void NullFormWindow::Announce(std::string_view news) {
+  news_.emplace_back(news);
+  frontEnd_.Record({.kind = NullEvent::Kind::Announce, .text = std::string(news)});
+}
+
+std::vector<NullControl> NullFormWindow::FrontToBack() const {
+  return {backToFront_.rbegin(), backToFront_.rend()};
+}
+
+NullLabelView& NullFormWindow::ViewOf(const Label& label) const {
+  for (const auto& view : labels_) {
+    if (&view->Model() == &label) return *view;
+  }
+  throw std::logic_error("the label is not on this window");
+}
+
+std::optional<NullControl> NullFormWindow::ControlAt(int x, int y, int dpi) const {
+  for (auto it = backToFront_.rbegin(); it != backToFront_.rend(); ++it) {
+    const ControlDesign& design = it->Design();
+    const PixelRect r = ToPixels(design.rect, dpi);
+    if (design.visible && x >= r.left && x < r.right && y >= r.top && y < r.bottom) return *it;
+  }
+  return std::nullopt;
+}
+
+// The control under the pointer takes the press and the release, as a toolkit gives them to
+// the widget under the pointer; a label that takes no clicks lets them pass to the window.
+void NullFormWindow::ClickAt(int x, int y, int dpi) {
+  const std::optional<NullControl> control = ControlAt(x, y, dpi);
+  if (!control) return;
+  if (control->button != nullptr) {
+    control->button->Model().Click();
+  } else {
+    ClickLabel(control->label->Model());
+  }
+}
+
+void NullFormWindow::PressActivationKey() {
+  if (focus_ != nullptr) focus_->Click();
+}
+
+std::unique_ptr<FormWindow> NullFrontEnd::CreateFormWindow(const FormDesign& design) {
+  auto window = std::make_unique<NullFormWindow>(design, *this);
+  window_ = window.get();
+  return window;
+}
+
+Rgb NullFrontEnd::DesktopColour(Colour::Kind kind) const {
+  return kind == Colour::Kind::ButtonText ? buttonText_ : buttonFace_;
+}
+
+void NullFrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {
+  errorBoxes_.push_back({std::string(title), std::string(message)});
+  Record({.kind = NullEvent::Kind::ErrorBox, .text = std::string(message)});
+}
+
+void NullFrontEnd::EndAfterError() noexcept {
+  ++ends_;
+  Record({.kind = NullEvent::Kind::EndAfterError});
+}
+
+void NullFrontEnd::SetDesktopColour(Colour::Kind kind, Rgb colour) {
+  (kind == Colour::Kind::ButtonText ? buttonText_ : buttonFace_) = colour;
+}
+
+void NullFrontEnd::ChangeDesktopColours(Rgb buttonFace, Rgb buttonText) {
+  buttonFace_ = buttonFace;
+  buttonText_ = buttonText;
+  if (window_ != nullptr && window_->desktopColours_) window_->desktopColours_();
+}
+
+NullFormWindow& NullFrontEnd::Window() const {
+  if (window_ == nullptr) throw std::logic_error("no window lives");
+  return *window_;
+}
+
+}  // namespace quorvel::testing

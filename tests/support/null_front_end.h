@@ -1,0 +1,188 @@
+#pragma once
+
+// A front end with no toolkit, for tests: it keeps in memory what a front end would show (the
+// window's controls in their stacking order, what each label was told, the focus, the news,
+// the error box) and delivers input as a front end does, by calling the card window's own
+// Press, Release and Click.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/colour.h"
+#include "window/design_table.h"
+#include "window/front_end.h"
+#include "window/label.h"
+#include "window/push_button.h"
+#include "window/twips.h"
+
+namespace quorvel::testing {
+
+class NullFrontEnd;
+
+// What one label was told since it was added (or since Forget): each LabelChanges in order.
+class NullLabelView final : public LabelView {
+ public:
+  NullLabelView(Label& label, NullFrontEnd& frontEnd) : label_(label), frontEnd_(frontEnd) {}
+  NullLabelView(const NullLabelView&) = delete;
+  NullLabelView& operator=(const NullLabelView&) = delete;
+  ~NullLabelView() = default;
+
+  void Changed(LabelChanges changes) override;
+
+  Label& Model() const { return label_; }
+  const std::vector<LabelChanges>& Told() const { return told_; }
+  int Repaints() const;     // changes with `looks`
+  int NameChanges() const;  // changes with `name`
+  int MarkChanges() const;  // changes with `mark`
+  void Forget() { told_.clear(); }
+
+ private:
+  Label& label_;
+  NullFrontEnd& frontEnd_;
+  std::vector<LabelChanges> told_;
+};
+
+class NullFormWindow;
+
+// The push button's view: it gives the window the focus when told.
+class NullButtonView final : public ButtonView {
+ public:
+  NullButtonView(PushButton& button, NullFormWindow& window) : button_(button), window_(window) {}
+  NullButtonView(const NullButtonView&) = delete;
+  NullButtonView& operator=(const NullButtonView&) = delete;
+  ~NullButtonView() = default;
+
+  void TakeFocus() override;
+  PushButton& Model() const { return button_; }
+
+ private:
+  PushButton& button_;
+  NullFormWindow& window_;
+};
+
+// One control as the window holds it: a label's view, or the button's.
+struct NullControl {
+  NullLabelView* label = nullptr;
+  NullButtonView* button = nullptr;
+  const ControlDesign& Design() const;
+};
+
+// Something the window or the front end was asked to do, in the order asked.
+struct NullEvent {
+  enum class Kind { LabelChanged, Focus, Show, Announce, ErrorBox, EndAfterError };
+  Kind kind;
+  const Label* label = nullptr;  // for LabelChanged
+  LabelChanges changes{};        // for LabelChanged
+  std::string text{};            // for Announce and ErrorBox
+};
+
+class NullFormWindow final : public FormWindow {
+ public:
+  NullFormWindow(const FormDesign& design, NullFrontEnd& frontEnd) : design_(design), frontEnd_(frontEnd) {}
+  NullFormWindow(const NullFormWindow&) = delete;
+  NullFormWindow& operator=(const NullFormWindow&) = delete;
+  ~NullFormWindow() override;
+
+  void AddLabel(Label& label) override;
+  void AddButton(PushButton& button) override;
+  void Show() override;
+  void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
+  void Announce(std::string_view news) override;
+
+  const FormDesign& Design() const { return design_; }
+  // The controls, entry 0 in front of all others.
+  std::vector<NullControl> FrontToBack() const;
+  NullLabelView& ViewOf(const Label& label) const;  // fails the test when the label is not here
+  int Shows() const { return shows_; }
+  // The control with the focus: the button once it took it, else none.
+  PushButton* Focus() const { return focus_; }
+  const std::vector<std::string>& News() const { return news_; }
+
+  // The front-most shown control whose rectangle at `dpi` holds the point, if any.
+  std::optional<NullControl> ControlAt(int x, int y, int dpi = 96) const;
+  // A left click at a point of the client area, as a toolkit delivers it to the control there.
+  void ClickAt(int x, int y, int dpi = 96);
+  // Space, Return or Enter: the button with the focus clicks; without the focus, nothing.
+  void PressActivationKey();
+
+ private:
+  friend class NullButtonView;
+  friend class NullFrontEnd;
+
+  const FormDesign& design_;
+  NullFrontEnd& frontEnd_;
+  std::vector<std::unique_ptr<NullLabelView>> labels_;
+  std::vector<std::unique_ptr<NullButtonView>> buttons_;
+  std::vector<NullControl> backToFront_;
+  std::function<void()> desktopColours_;
+  int shows_ = 0;
+  PushButton* focus_ = nullptr;
+  std::vector<std::string> news_;
+};
+
+// The front end: colours the test sets, an error box that records, an end that does not end.
+class NullFrontEnd final : public FrontEnd {
+ public:
+  struct ErrorBox {
+    std::string title;
+    std::string message;
+  };
+
+  NullFrontEnd() = default;
+  NullFrontEnd(const NullFrontEnd&) = delete;
+  NullFrontEnd& operator=(const NullFrontEnd&) = delete;
+  ~NullFrontEnd() = default;
+
+  std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) override;
+  Rgb DesktopColour(Colour::Kind kind) const override;
+  void ShowErrorBox(std::string_view title, std::string_view message) noexcept override;
+  void EndAfterError() noexcept override;
+
+  // The desktop's colours from now on; they reach the window only by ChangeDesktopColours.
+  void SetDesktopColour(Colour::Kind kind, Rgb colour);
+  // A new colour scheme: the colours set, then the window's handler, as a front end calls it.
+  void ChangeDesktopColours(Rgb buttonFace, Rgb buttonText);
+
+  // The window last created, while it lives.
+  NullFormWindow& Window() const;
+  const std::vector<ErrorBox>& ErrorBoxes() const { return errorBoxes_; }
+  int EndsAfterError() const { return ends_; }
+  // Everything asked of the window and the front end, in order.
+  const std::vector<NullEvent>& Events() const { return events_; }
+
+  static constexpr Rgb kDefaultButtonFace{240, 240, 240};
+  static constexpr Rgb kDefaultButtonText{0, 0, 0};
+
+ private:
+  friend class NullFormWindow;
+  friend class NullButtonView;
+  friend class NullLabelView;
+  void Record(NullEvent event) { events_.push_back(std::move(event)); }
+
+  Rgb buttonFace_ = kDefaultButtonFace;
+  Rgb buttonText_ = kDefaultButtonText;
+  NullFormWindow* window_ = nullptr;
+  std::vector<ErrorBox> errorBoxes_;
+  int ends_ = 0;
+  std::vector<NullEvent> events_;
+};
+
+// Input as the mouse and keyboard make it.
+// A click on a label: a press on it, released inside it.
+inline void ClickLabel(Label& label) {
+  label.Press();
+  label.Release(true);
+}
+// A press on a label, released outside it.
+inline void PressAndReleaseOutside(Label& label) {
+  label.Press();
+  label.Release(false);
+}
+// RESET clicked, by the mouse or by Space, Return or Enter while it has the focus.
+inline void ClickButton(PushButton& button) { button.Click(); }
+
+}  // namespace quorvel::testing
