@@ -53,7 +53,7 @@ class Form1 {
  private:
   void Build();
   // Runs a handler under the error handling, then tells screen readers its news, once the
-  // window has shown: the first deal, before anyone saw the card, is no news.
+  // window has shown (the first deal, before anyone saw the card, is no news) and unless it failed.
   void Handle(const std::function<void()>& handler, const std::function<std::string()>& news);
 
   void OnLoad();

@@ -21,7 +21,8 @@ void Form1::Show() {
 }
 
 void Form1::Handle(const std::function<void()>& handler, const std::function<std::string()>& news) {
-  InvokeHandler(handler, frontEnd_);
+  // A handler that failed has no news: what it did not do is not told.
+  if (!InvokeHandler(handler, frontEnd_)) return;
   std::string told = news();
   if (shown_ && !told.empty()) window_->Announce(told);
 }

@@ -30,14 +30,16 @@ std::string ErrorBoxMessage(std::string_view what) {
   return message;
 }
 
-void InvokeHandler(const std::function<void()>& handler, FrontEnd& frontEnd) noexcept {
+bool InvokeHandler(const std::function<void()>& handler, FrontEnd& frontEnd) noexcept {
   try {
     handler();
+    return true;
   } catch (const std::exception& error) {
     ReportAndEnd(error.what(), frontEnd);
   } catch (...) {
     ReportAndEnd("unknown error", frontEnd);
   }
+  return false;
 }
 
 }  // namespace quorvel

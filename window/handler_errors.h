@@ -10,8 +10,8 @@ namespace quorvel {
 
 // Runs an event handler. An exception that escapes it stops the handler there, is written to
 // standard error and shown in the front end's error box titled as the window, and ends the
-// program with a non-zero status.
-void InvokeHandler(const std::function<void()>& handler, FrontEnd& frontEnd) noexcept;
+// program with a non-zero status. Returns whether the handler ran to its end.
+bool InvokeHandler(const std::function<void()>& handler, FrontEnd& frontEnd) noexcept;
 
 // The error box's message for an error `what`.
 std::string ErrorBoxMessage(std::string_view what);

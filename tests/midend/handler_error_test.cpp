@@ -1,6 +1,6 @@
 // An error escaping a handler: written to standard error, shown in the error box titled as
 // the window, then the front end is asked to end the program; the handler stops where it
-// failed, and nothing changes after.
+// failed, nothing changes after, and screen readers are told no news of what it did not do.
 #include <stdexcept>
 #include <string>
 
@@ -80,6 +80,8 @@ TEST(HandlerError, AHandlerThatFailsStopsThereAndChangesNothingAfter) {
     ended |= event.kind == NullEvent::Kind::EndAfterError;
     EXPECT_FALSE(ended && event.kind == NullEvent::Kind::LabelChanged)
         << event.label->Design().name << " changed after the end was asked for";
+    EXPECT_FALSE(ended && event.kind == NullEvent::Kind::Announce)
+        << "a handler that failed told screen readers \"" << event.text << "\"";
   }
   EXPECT_TRUE(ended);
 }
