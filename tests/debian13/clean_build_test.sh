@@ -26,19 +26,7 @@ log=$work/log
 : >"$log"
 trap 'remove_root "$root" || true' EXIT
 jobs=$(nproc)
-seconds() { date +%s; }
-# A step whose output goes to the log, shown (its end) only when it fails.
-step() {
-  local what=$1 started
-  shift
-  started=$(seconds)
-  if ! "$@" >>"$log" 2>&1; then
-    echo "clean $codename build: $what failed; the log's end ($log):"
-    tail -n 40 "$log"
-    exit 1
-  fi
-  echo "clean $codename build: $what in $(($(seconds) - started)) s"
-}
+step_name="clean $codename build"
 
 # As root there, with an environment of its own: no display (the tests start their own X
 # servers), a runtime folder as a login gives one.

@@ -40,20 +40,8 @@ log=$work/log
 trap 'remove_root "$root" || true' EXIT
 jobs=$(nproc 2>/dev/null || echo 2)
 ((jobs <= 8)) || jobs=8
-seconds() { date +%s; }
 fail() { echo "FAIL: $*"; exit 1; }
-# A step whose output goes to the log, shown (its end) only when it fails.
-step() {
-  local what=$1 started
-  shift
-  started=$(seconds)
-  if ! "$@" >>"$log" 2>&1; then
-    echo "bare build: $what failed; the log's end ($log):"
-    tail -n 40 "$log"
-    exit 1
-  fi
-  echo "bare build: $what in $(($(seconds) - started)) s"
-}
+step_name="bare build"
 in_root() {
   "$here/enter_root.sh" "$archives" "$root" -- /usr/bin/env -i \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \

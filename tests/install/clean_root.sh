@@ -81,7 +81,7 @@ clean_root_tarball_unlocked() {
   if [[ -f $pristine ]]; then
     echo "clean root: cached ($(basename "$pristine"))" >&2
   else
-    started=$(date +%s)
+    started=$(seconds)
     mkdir -p "$cache" "$work"
     find "$cache" -maxdepth 1 -name "root-$codename-*.tar*" -delete
     if ! env TMPDIR="$work" mmdebstrap --quiet --variant=minbase --skip=cleanup/apt/lists \
@@ -91,7 +91,7 @@ clean_root_tarball_unlocked() {
       return 1
     fi
     mv "$pristine.part" "$pristine"
-    echo "clean root: $codename made from ${sources[*]} in $(($(date +%s) - started)) s" >&2
+    echo "clean root: $codename made from ${sources[*]} in $(($(seconds) - started)) s" >&2
   fi
   echo "$pristine"
 }
@@ -103,4 +103,20 @@ remove_root() {
     return 1
   fi
   rm -rf --one-file-system "$1"
+}
+
+seconds() { date +%s; }
+
+# step WHAT COMMAND...: runs a step of a test in a root, its output added to $log, which is
+# shown (its end) only when the step fails; says how long it took, under the test's $step_name.
+step() {
+  local what=$1 started
+  shift
+  started=$(seconds)
+  if ! "$@" >>"$log" 2>&1; then
+    echo "$step_name: $what failed; the log's end ($log):"
+    tail -n 40 "$log"
+    exit 1
+  fi
+  echo "$step_name: $what in $(($(seconds) - started)) s"
 }

@@ -5,27 +5,11 @@
 #include <string>
 
 #include "tests/midend/shown_card.h"
+#include "tests/support/failing_source.h"
 #include "window/handler_errors.h"
 
 namespace quorvel::testing {
 namespace {
-
-void Fail() { throw std::runtime_error("cell lookup failed"); }
-
-// Deals the first card, then fails inside the next deal's handler, as a failing call of the
-// toolkit would.
-class FailsAtTheSecondDeal final : public RandomSource {
- public:
-  void ReseedFromClock() override {
-    if (++reseeds_ > 1) Fail();
-    source_.ReseedFromClock();
-  }
-  double NextUniform() override { return source_.NextUniform(); }
-
- private:
-  SeedSequenceSource source_{1};
-  int reseeds_ = 0;
-};
 
 TEST(HandlerError, IsWrittenShownAndEndsTheProgram) {
   NullFrontEnd frontEnd;

@@ -17,12 +17,6 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20261218;
 
-// The full soak unless QUORVEL_SOAK_CLICKS asks for another number of clicks.
-int Clicks() {
-  const char* asked = std::getenv("QUORVEL_SOAK_CLICKS");
-  return asked != nullptr ? std::atoi(asked) : 100000;
-}
-
 TEST(Soak, EveryEventMatchesTheModel) {
   testing::SeedSequenceSource source(kSeed);
   testing::NullFrontEnd frontEnd;
@@ -32,7 +26,7 @@ TEST(Soak, EveryEventMatchesTheModel) {
   ASSERT_EQ(window.Focus(), &form.Reset()) << "Space and Return reach RESET only with the focus";
   auto key = [&window] { window.PressActivationKey(); };
 
-  const SoakResult result = RunSoak(form, kSeed, Clicks(),
+  const SoakResult result = RunSoak(form, kSeed, SoakClicks(100000),
                                     {.click = [&window](int x, int y) { window.ClickAt(x, y); },
                                      .space = key,
                                      .enter = key,
@@ -40,10 +34,7 @@ TEST(Soak, EveryEventMatchesTheModel) {
   ASSERT_EQ(result.failure, "");
   EXPECT_GT(result.verdicts[2], 0) << "the soak never reached a bingo";
   RecordProperty("events", result.events);
-  std::printf("soak: %d events: %d cell clicks, %d dead-zone clicks, %d RESETs; headings after "
-              "a click: %d fresh, %d reach, %d bingo\n",
-              result.events, result.cellClicks, result.deadClicks, result.events - result.cellClicks - result.deadClicks,
-              result.verdicts[0], result.verdicts[1], result.verdicts[2]);
+  PrintSummary(result);
 }
 
 }  // namespace

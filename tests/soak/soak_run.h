@@ -5,6 +5,8 @@
 // the plain model. The first difference stops the run.
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -23,6 +25,13 @@ inline std::ostream& operator<<(std::ostream& os, Colour c) {
 
 inline std::ostream& operator<<(std::ostream& os, const Look& look) {
   return os << "back " << look.back << " border " << look.border << " fore " << look.fore;
+}
+
+// How many clicks a soak runs: `standard`, unless QUORVEL_SOAK_CLICKS asks for another number
+// (the memory checks run short ones); RESETs come one per hundred clicks.
+inline int SoakClicks(int standard) {
+  const char* asked = std::getenv("QUORVEL_SOAK_CLICKS");
+  return asked != nullptr ? std::atoi(asked) : standard;
 }
 
 // How the front end under test delivers the soak's input.
@@ -146,6 +155,14 @@ inline SoakResult RunSoak(Form1& form, std::uint64_t seed, int clicks, const Soa
     }
   }
   return result;
+}
+
+// What the run met, for the test's log.
+inline void PrintSummary(const SoakResult& result) {
+  std::printf("soak: %d events: %d cell clicks, %d dead-zone clicks, %d RESETs; headings after "
+              "a click: %d fresh, %d reach, %d bingo\n",
+              result.events, result.cellClicks, result.deadClicks, result.events - result.cellClicks - result.deadClicks,
+              result.verdicts[0], result.verdicts[1], result.verdicts[2]);
 }
 
 }  // namespace quorvel::soak

@@ -22,13 +22,6 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20261218;
 
-// How many clicks to run: 10,000 unless QUORVEL_SOAK_CLICKS asks for another number; RESETs
-// come one per hundred clicks.
-int Clicks() {
-  const char* asked = std::getenv("QUORVEL_SOAK_CLICKS");
-  return asked != nullptr ? std::atoi(asked) : 10000;
-}
-
 TEST(WindowSoak, EveryEventMatchesTheModel) {
   testing::SeedSequenceSource source(kSeed);  // reproducible cards, though the model needs none
   QtFrontEnd frontEnd;
@@ -39,7 +32,7 @@ TEST(WindowSoak, EveryEventMatchesTheModel) {
   QWindow* window = WidgetOf(form).windowHandle();
 
   const SoakResult result =
-      RunSoak(form, kSeed, Clicks(),
+      RunSoak(form, kSeed, SoakClicks(10000),
               {.click = [window](int x, int y) { QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(x, y)); },
                .space = [window] { QTest::keyClick(window, Qt::Key_Space); },
                .enter = [window] { QTest::keyClick(window, Qt::Key_Return); },
@@ -49,10 +42,7 @@ TEST(WindowSoak, EveryEventMatchesTheModel) {
   RecordProperty("events", result.events);
   RecordProperty("cell_clicks", result.cellClicks);
   RecordProperty("dead_zone_clicks", result.deadClicks);
-  std::printf("soak: %d events: %d cell clicks, %d dead-zone clicks, %d RESETs; headings after "
-              "a click: %d fresh, %d reach, %d bingo\n",
-              result.events, result.cellClicks, result.deadClicks, result.events - result.cellClicks - result.deadClicks,
-              result.verdicts[0], result.verdicts[1], result.verdicts[2]);
+  PrintSummary(result);
 }
 
 }  // namespace

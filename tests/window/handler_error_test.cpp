@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "tests/window/form_fixture.h"
+#include "tests/support/failing_source.h"
 #include "window/handler_errors.h"
 
 namespace quorvel::testing {
@@ -28,23 +29,6 @@ void AnswerTheErrorBox(std::chrono::steady_clock::time_point deadline = std::chr
     box->accept();
   });
 }
-
-void Fail() { throw std::runtime_error("cell lookup failed"); }
-
-// Deals the first card, then fails inside the next deal's handler, as a failing call of the
-// toolkit would.
-class FailsAtTheSecondDeal final : public RandomSource {
- public:
-  void ReseedFromClock() override {
-    if (++reseeds_ > 1) Fail();
-    source_.ReseedFromClock();
-  }
-  double NextUniform() override { return source_.NextUniform(); }
-
- private:
-  SeedSequenceSource source_{1};
-  int reseeds_ = 0;
-};
 
 TEST(HandlerErrorDeathTest, BeforeTheEventLoopRuns) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
