@@ -1,0 +1,14 @@
+// The web start-up: one random source and the card window on the page. The page's script
+// runs this once its fonts have loaded; the window then lives as long as the page, handling
+// the input the page delivers.
+#include "card/xoshiro_source.h"
+#include "window/form1.h"
+#include "window/web/web_front_end.h"
+
+int main() {
+  static quorvel::XoshiroSource random;
+  static quorvel::WebFrontEnd frontEnd;
+  static quorvel::Form1 form(random, frontEnd);
+  form.Show();
+  return 0;
+}

@@ -1,0 +1,47 @@
+"""A static server for the site folder on a local address, as any static host serves it:
+the files as they are, with their types, and nothing kept in the browser's HTTP cache."""
+
+import functools
+import http.server
+import threading
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
+                      ".js": "text/javascript", ".woff2": "font/woff2"}
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """Serves `folder` on 127.0.0.1 at a free port until closed; `requests` lists the paths asked for."""
+
+    def __init__(self, folder):
+        self.requests = []
+        server = self
+
+        class Logging(Handler):
+            def do_GET(self):
+                server.requests.append(self.path)
+                super().do_GET()
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Logging, directory=folder))
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()

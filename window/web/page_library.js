@@ -1,0 +1,186 @@
+// The page's elements as the web front end uses them: each function here is one small DOM
+// operation, called from C++ (page.h). Controls are addressed by a number the front end gives
+// them; colours are 0xRRGGBB; strings are UTF-8 in WebAssembly memory, with their length.
+
+mergeInto(LibraryManager.library, {
+  $quorvelPage: {
+    form: null,
+    controls: [],
+    news: [],
+    newsTurn: 0,
+    ended: false,
+    canvas: null,
+    // Every input goes through here to the one exported entry: none once the card has ended.
+    deliver: function (control, action, inside) {
+      if (quorvelPage.ended) return;
+      Module['_quorvel_input'](control, action, inside);
+    },
+  },
+
+  quorvel_page_form__deps: ['$quorvelPage', '$quorvelColour'],
+  quorvel_page_form: function (width, height, back, title, titleLength) {
+    document.title = UTF8ToString(title, titleLength);
+    var form = document.getElementById('form');
+    form.style.width = width + 'px';
+    form.style.height = height + 'px';
+    form.style.backgroundColor = quorvelColour(back);
+    quorvelPage.form = form;
+    // Two live regions taken in turn, so that the same news twice running is spoken twice.
+    quorvelPage.news = [document.getElementById('news-a'), document.getElementById('news-b')];
+    // A press anywhere but on RESET leaves the focus where it is; nothing on the card is
+    // selected, dragged or given a menu.
+    document.addEventListener('mousedown', function (event) {
+      if (event.target.tagName !== 'BUTTON') event.preventDefault();
+    });
+    form.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+    form.addEventListener('dragstart', function (event) { event.preventDefault(); });
+  },
+
+  quorvel_page_label__deps: ['$quorvelPage'],
+  quorvel_page_label: function (id, left, top, width, height, alignLeft, visible, font, fontLength) {
+    var label = document.createElement('div');
+    label.className = 'label';
+    var caption = document.createElement('div');
+    caption.className = 'caption';
+    label.appendChild(caption);
+    var style = label.style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+    style.font = UTF8ToString(font, fontLength);
+    style.textAlign = alignLeft ? 'left' : 'center';
+    if (!visible) style.display = 'none';
+    // A press and its release, wherever it ends: the label keeps the pointer until then.
+    label.addEventListener('pointerdown', function (event) {
+      if (!event.isPrimary || event.button !== 0) return;
+      event.preventDefault();
+      label.setPointerCapture(event.pointerId);
+      quorvelPage.deliver(id, 0, 0);
+    });
+    label.addEventListener('pointerup', function (event) {
+      if (!event.isPrimary || event.button !== 0) return;
+      var r = label.getBoundingClientRect();
+      var inside = event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom;
+      quorvelPage.deliver(id, 1, inside ? 1 : 0);
+    });
+    label.addEventListener('pointercancel', function () { quorvelPage.deliver(id, 2, 0); });
+    // A click with no press before it: a screen reader's or the keyboard's, never the mouse's.
+    label.addEventListener('click', function (event) {
+      if (event.detail === 0) quorvelPage.deliver(id, 3, 0);
+    });
+    quorvelPage.controls[id] = label;
+    quorvelPage.form.appendChild(label);
+  },
+
+  quorvel_page_paint__deps: ['$quorvelPage', '$quorvelColour'],
+  quorvel_page_paint: function (id, back, fore, edge) {
+    var label = quorvelPage.controls[id];
+    label.style.backgroundColor = quorvelColour(back);
+    label.style.color = quorvelColour(fore);
+    label.classList.toggle('edge', edge !== 0);
+  },
+
+  quorvel_page_caption__deps: ['$quorvelPage'],
+  quorvel_page_caption: function (id, text, length) {
+    quorvelPage.controls[id].firstChild.textContent = UTF8ToString(text, length);
+  },
+
+  quorvel_page_line_height__deps: ['$quorvelPage'],
+  quorvel_page_line_height: function (id, pixels) {
+    quorvelPage.controls[id].style.lineHeight = pixels + 'px';
+  },
+
+  // role: 0 a check box, 1 static text.
+  quorvel_page_accessible__deps: ['$quorvelPage'],
+  quorvel_page_accessible: function (id, role, name, nameLength, checked) {
+    var label = quorvelPage.controls[id];
+    if (role !== 0) return;
+    label.setAttribute('role', 'checkbox');
+    label.setAttribute('aria-label', UTF8ToString(name, nameLength));
+    label.setAttribute('aria-checked', checked ? 'true' : 'false');
+  },
+
+  quorvel_page_button__deps: ['$quorvelPage'],
+  quorvel_page_button: function (id, left, top, width, height, caption, captionLength, font, fontLength) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'reset';
+    button.textContent = UTF8ToString(caption, captionLength);
+    var style = button.style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+    style.font = UTF8ToString(font, fontLength);
+    // Mouse, touch, Space, Return and a screen reader's press all arrive as a click.
+    button.addEventListener('click', function () { quorvelPage.deliver(id, 3, 0); });
+    quorvelPage.controls[id] = button;
+    quorvelPage.form.appendChild(button);
+  },
+
+  quorvel_page_focus__deps: ['$quorvelPage'],
+  quorvel_page_focus: function (id) { quorvelPage.controls[id].focus(); },
+
+  quorvel_page_show__deps: ['$quorvelPage'],
+  quorvel_page_show: function () {
+    document.documentElement.classList.add('ready');
+    var focused = document.querySelector('button');
+    if (focused) focused.focus();
+  },
+
+  // One of the browser's system colours, as the page's colour scheme shows it now.
+  quorvel_page_system_colour: function (kind) {
+    var probe = document.getElementById('system-colours');
+    var style = getComputedStyle(probe);
+    var value = kind === 0 ? style.backgroundColor : style.color;
+    var parts = value.match(/[0-9.]+/g).map(Number);
+    return ((parts[0] & 255) << 16) | ((parts[1] & 255) << 8) | (parts[2] & 255);
+  },
+
+  // A caption's extent in `font`, on one line from the pen's origin: advance, ink left and
+  // right of the origin, ink top and bottom below the line's top, and the line's height.
+  quorvel_page_measure__deps: ['$quorvelPage'],
+  quorvel_page_measure: function (font, fontLength, text, textLength, out) {
+    if (!quorvelPage.canvas) quorvelPage.canvas = document.createElement('canvas').getContext('2d');
+    var context = quorvelPage.canvas;
+    context.font = UTF8ToString(font, fontLength);
+    context.textAlign = 'left';
+    context.textBaseline = 'alphabetic';
+    var m = context.measureText(UTF8ToString(text, textLength));
+    var ascent = m.fontBoundingBoxAscent;
+    var values = [m.width, -m.actualBoundingBoxLeft, m.actualBoundingBoxRight,
+                  ascent - m.actualBoundingBoxAscent, ascent + m.actualBoundingBoxDescent,
+                  ascent + m.fontBoundingBoxDescent];
+    for (var i = 0; i < values.length; ++i) HEAPF64[(out >> 3) + i] = values[i];
+  },
+
+  quorvel_page_announce__deps: ['$quorvelPage'],
+  quorvel_page_announce: function (text, length) {
+    var regions = quorvelPage.news;
+    var turn = quorvelPage.newsTurn;
+    quorvelPage.newsTurn = 1 - turn;
+    regions[1 - turn].textContent = '';
+    regions[turn].textContent = UTF8ToString(text, length);
+  },
+
+  quorvel_page_error_box__deps: [],
+  quorvel_page_error_box: function (title, titleLength, message, messageLength) {
+    var box = document.getElementById('error-box');
+    box.querySelector('h1').textContent = UTF8ToString(title, titleLength);
+    box.querySelector('p').textContent = UTF8ToString(message, messageLength);
+    box.querySelector('button').onclick = function () { box.close(); };
+    if (!box.open) box.showModal();
+  },
+
+  // The card takes no more input: its controls are inert from now on.
+  quorvel_page_end__deps: ['$quorvelPage'],
+  quorvel_page_end: function () {
+    quorvelPage.ended = true;
+    if (quorvelPage.form) quorvelPage.form.inert = true;
+  },
+
+  $quorvelColour: function (rgb) {
+    return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
+  },
+});
