@@ -37,6 +37,39 @@ def font_faces(fonts, url_of):
     return "\n".join(rules) + "\n"
 
 
+def render_icons(args, html, fonts, page_css):
+    """Each icon size, rendered by headless Chromium from the real page dealing one fixed card:
+    the card centred on a square of window grey, drawn at the icon's own size, not scaled down."""
+    import sys
+    import tempfile
+    sys.path.insert(0, args.tools)
+    import cdp
+    import serve
+    pngs = {}
+    with tempfile.TemporaryDirectory(prefix="quorvel-icons-") as folder:
+        os.makedirs(os.path.join(folder, "fonts"))
+        for face in fonts:
+            shutil.copyfile(face["path"], os.path.join(folder, face["file"]))
+        write(os.path.join(folder, "quorvel.css"), font_faces(fonts, lambda f: f["file"]) + page_css)
+        shutil.copyfile(args.icon_js, os.path.join(folder, "quorvel.js"))
+        shutil.copyfile(os.path.splitext(args.icon_js)[0] + ".wasm", os.path.join(folder, "quorvel_icon.wasm"))
+        head = '<link rel="stylesheet" href="quorvel.css">\n<script src="quorvel.js" defer></script>'
+        page = (html.replace(' data-service-worker="sw.js"', "")
+                .replace("@CSP@", csp("'self'", "'self'", "'self'", "'self'", "; connect-src 'self'"))
+                .replace("@HEAD@", head).replace("@BODY@", ""))
+        write(os.path.join(folder, "index.html"), page)
+        with serve.Server(folder) as server, cdp.Browser() as browser:
+            for size in args.icon_size:
+                # A square as tall as the card, at the scale that makes it `size` pixels.
+                tab = browser.new_page(454, 454, size / 454)
+                tab.goto(server.url)
+                tab.frame()
+                data = tab.send("Page.captureScreenshot", format="png",
+                                clip={"x": 0, "y": 0, "width": 454, "height": 454, "scale": 1})["data"]
+                pngs[size] = base64.b64decode(data)
+    return pngs
+
+
 def write(path, data):
     mode = "wb" if isinstance(data, bytes) else "w"
     with open(path, mode) as out:
@@ -56,7 +89,9 @@ def main():
                         help="the command that prints FACE<TAB>CHARACTERS lines")
     parser.add_argument("--font", action="append", default=[],
                         help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE (the licence text shipped beside it)")
-    parser.add_argument("--icon", action="append", default=[], help="SIZE:PNG")
+    parser.add_argument("--icon-js", help="the page script that always deals one card")
+    parser.add_argument("--icon-size", action="append", type=int, default=[])
+    parser.add_argument("--tools", help="the folder of the DevTools client (cdp.py, serve.py)")
     parser.add_argument("--site", required=True)
     parser.add_argument("--single", required=True)
     parser.add_argument("--pyftsubset", default="/usr/bin/pyftsubset")
@@ -91,16 +126,16 @@ def main():
     shutil.copyfile(args.js, os.path.join(args.site, "quorvel.js"))
     shutil.copyfile(args.wasm, os.path.join(args.site, "quorvel.wasm"))
 
+    html = open(args.html, encoding="utf-8").read()
     icons = []
-    for spec in args.icon:
-        size, _, png = spec.partition(":")
-        name = "icons/icon-%s.png" % size
-        shutil.copyfile(png, os.path.join(args.site, name))
-        icons.append({"src": name, "sizes": "%sx%s" % (size, size), "type": "image/png"})
+    if args.icon_js:
+        for size, png in render_icons(args, html, fonts, page_css).items():
+            name = "icons/icon-%d.png" % size
+            write(os.path.join(args.site, name), png)
+            icons.append({"src": name, "sizes": "%dx%d" % (size, size), "type": "image/png"})
     manifest = open(args.manifest, encoding="utf-8").read().replace("@ICONS@", json.dumps(icons, indent=2))
     write(os.path.join(args.site, "quorvel.webmanifest"), manifest)
 
-    html = open(args.html, encoding="utf-8").read()
     head = ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
     head.append('<link rel="stylesheet" href="quorvel.css">')
     head.append('<link rel="manifest" href="quorvel.webmanifest">')

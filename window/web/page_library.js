@@ -124,6 +124,7 @@ mergeInto(LibraryManager.library, {
 
   quorvel_page_show__deps: ['$quorvelPage'],
   quorvel_page_show: function () {
+    if (Module['fitCard']) Module['fitCard']();
     document.documentElement.classList.add('ready');
     var focused = document.querySelector('button');
     if (focused) focused.focus();

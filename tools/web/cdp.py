@@ -21,6 +21,14 @@ class Timeout(Exception):
     pass
 
 
+def read_text(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
 class Browser:
     def __init__(self, extra_flags=(), timeout=30):
         self.timeout = timeout
@@ -38,13 +46,13 @@ class Browser:
                                         stdin=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + timeout
-        while not (os.path.exists(port_file) and len(open(port_file).read().split("\n")) >= 2):
+        while len(read_text(port_file).split("\n")) < 2:
             if self.process.poll() is not None:
                 raise RuntimeError("chromium exited with status %d" % self.process.returncode)
             if time.monotonic() > deadline:
                 raise Timeout("chromium did not open its DevTools port")
             time.sleep(0.02)
-        port, path = open(port_file).read().split("\n")[:2]
+        port, path = read_text(port_file).split("\n")[:2]
         self.socket = websocket.create_connection("ws://127.0.0.1:%s%s" % (port, path), timeout=timeout,
                                                   suppress_origin=True)
         self.next_id = 0
@@ -60,6 +68,7 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        self.socket.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
@@ -164,16 +173,15 @@ class Page:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=None):
-        """Waits until `expression` is true in the page, by polling it at each animation frame."""
+        """Waits until `expression` is true in the page, checking it at each animation frame."""
+        seconds = timeout or self.browser.timeout
         script = """new Promise((resolve) => {
+            const until = performance.now() + %d;
             const check = () => { let ok = false; try { ok = !!(%s); } catch (e) {}
-                                  if (ok) resolve(true); else requestAnimationFrame(check); };
-            check(); })""" % expression
-        result = self.browser.send("Runtime.evaluate", session=self.session, expression=script,
-                                   awaitPromise=True, returnByValue=True,
-                                   timeout=int((timeout or self.browser.timeout) * 1000))
-        if "exceptionDetails" in result:
-            raise Timeout("waited in vain for: " + expression)
+                                  if (ok || performance.now() > until) resolve(ok); else requestAnimationFrame(check); };
+            check(); })""" % (int(seconds * 1000), expression)
+        if not self.evaluate(script):
+            raise Timeout("waited %g s in vain for: %s" % (seconds, expression))
         return True
 
     def frame(self):

@@ -1,0 +1,317 @@
+"""The card page in headless Chromium: its pixels, its input, its tree, on any screen."""
+
+import re
+import unittest
+
+import card_page as cp
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = cp.open_site()
+        cls.browser = cp.browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()
+
+    def open(self, **kwargs):
+        return cp.CardPage(self.browser, self.server, **kwargs)
+
+    def assertPixels(self, actual, expected):
+        diff = cp.differences(actual, expected)
+        self.assertEqual(diff, [], "pixels (x, y, shown, expected) that differ from the design")
+
+    def assertNoConsoleOutput(self, card):
+        card.page.collect()
+        self.assertEqual(card.page.console, [])
+
+
+class Layout(PageTest):
+    """Every control at its design rectangle, pixel-exact, at device scales 1, 2 and 3."""
+
+    def test_design_rectangles_at_each_scale(self):
+        for scale in (1, 2, 3):
+            with self.subTest(scale=scale):
+                card = self.open(width=374, height=454, scale=scale)
+                card.hide_captions()
+                shot, _ = card.screenshot()
+                self.assertEqual((shot.width, shot.height), (374 * scale, 454 * scale))
+                self.assertPixels(shot, cp.expected_backgrounds(shot.width, shot.height, scale=scale))
+
+    def test_centred_on_window_grey_in_a_larger_viewport(self):
+        card = self.open(width=501, height=600)
+        self.assertEqual(card.card_origin(), [63, 73, 1])
+        card.hide_captions()
+        shot, _ = card.screenshot()
+        self.assertPixels(shot, cp.expected_backgrounds(501, 600, offset=(63, 73)))
+
+    def test_a_marked_cell_keeps_its_square_and_gains_the_sunken_edge(self):
+        card = self.open()
+        name = card.state()["cells"]["7"]["name"]
+        card.click(cp.centre(cp.cell(7)))
+        card.wait_news(name + " checked")
+        card.hide_captions()
+        shot, _ = card.screenshot()
+        self.assertPixels(shot, cp.expected_backgrounds(374, 454, marked={7}))
+
+    def test_captions_stay_clear_of_their_boxes(self):
+        # Every number's ink keeps two pixels from its cell's sides and bottom, inside the edge
+        # a mark adds: marked, every pixel but the number's is the cell's silver or its edge.
+        card = self.open()
+        for index in range(1, 26):
+            if index != 13:
+                card.click(cp.centre(cp.cell(index)))
+        card.page.wait_for("document.querySelectorAll('#form [role=checkbox].edge').length === 24")
+        shot, _ = card.screenshot()
+        reference = cp.expected_backgrounds(374, 454, marked=set(range(1, 26)) - {13}, heading=cp.RED)
+        for index in list(range(1, 13)) + list(range(14, 26)):
+            x, y, w, h = cp.cell(index)
+            for py in range(y, y + h):
+                for px in range(x, x + w):
+                    inner = x + 4 <= px < x + w - 4 and py < y + h - 4
+                    if not inner:
+                        self.assertEqual(shot.at(px, py), reference.at(px, py), "cell %d at %d,%d" % (index, px, py))
+
+    def test_title_colours_and_focus_at_load(self):
+        card = self.open()
+        state = card.state()
+        self.assertEqual(card.evaluate("document.title"), "Quorvel ver1.0")
+        self.assertEqual(state["heading"], "BINGO CARD")
+        self.assertEqual(state["focus"], "reset")
+        self.assertEqual(card.evaluate("document.activeElement.tagName"), "BUTTON")
+        numbers = [int(c["number"]) for c in state["cells"].values()]
+        self.assertEqual(len(numbers), 24)
+        self.assertEqual(len(set(numbers)), 24)
+        for index, c in state["cells"].items():
+            column = (int(index) - 1) // 5
+            self.assertIn(int(c["number"]), range(15 * column + 1, 15 * column + 16))
+            self.assertFalse(c["checked"])
+        self.assertNoConsoleOutput(card)
+
+
+class Game(PageTest):
+    """A whole game by mouse and by touch: marks, reach, the latch, bingo, dead zones, RESET."""
+
+    def play(self, card, press):
+        def toggle(index, news_tail=""):
+            c = card.state()["cells"][str(index)]
+            press(cp.centre(cp.cell(index)))
+            card.wait_news(c["name"] + (" checked" if not c["checked"] else " not checked") + news_tail)
+
+        state = card.state()
+        for index, tail in ((11, ""), (12, ""), (14, ". REACH!")):
+            toggle(index, tail)
+        state = card.state()
+        self.assertEqual(state["heading"], "REACH!")
+        self.assertEqual(state["headingBack"], "rgb(255, 255, 0)")
+        self.assertTrue(all(state["cells"][str(i)]["checked"] for i in (11, 12, 14)))
+        self.assertEqual(state["focus"], "reset", "a press on a cell took the focus")
+        # The latch: taking a mark off leaves REACH! standing.
+        toggle(14)
+        self.assertEqual(card.state()["heading"], "REACH!")
+        toggle(14)
+        toggle(15, ". BINGO!")
+        state = card.state()
+        self.assertEqual((state["heading"], state["headingBack"]), ("BINGO!", "rgb(255, 0, 0)"))
+        toggle(15, ". REACH!")
+        # Dead zones: the free square, a stripe's band, the heading, the credit line, the window.
+        before = card.state()
+        for point in (cp.centre(cp.FREE), (40, 80), cp.centre(cp.HEADING), (30, 445), (371, 200), (75, 300)):
+            press(point)
+        card.page.frame()
+        self.assertEqual(card.state(), before)
+        # RESET deals a new card.
+        press(cp.centre(cp.RESET))
+        card.wait_news("BINGO CARD")
+        state = card.state()
+        self.assertEqual(state["heading"], "BINGO CARD")
+        self.assertFalse(any(c["checked"] for c in state["cells"].values()))
+        self.assertEqual(state["focus"], "reset")
+
+    def test_by_mouse(self):
+        card = self.open()
+        self.play(card, card.click)
+        self.assertNoConsoleOutput(card)
+
+    def test_by_touch(self):
+        card = self.open(width=374, height=454, scale=2, mobile=True, touch=True)
+        self.play(card, card.tap)
+        self.assertNoConsoleOutput(card)
+
+    def test_a_click_is_a_press_and_a_release_inside_the_same_cell(self):
+        card = self.open()
+        page = card.page
+        name1 = card.state()["cells"]["1"]["name"]
+        a, b = card.point(cp.centre(cp.cell(1))), card.point(cp.centre(cp.cell(2)))
+        outside = card.point((40, 80))
+        for start, end in ((a, b), (a, outside), (outside, a)):
+            page.mouse("mouseMoved", *start)
+            page.mouse("mousePressed", *start)
+            page.mouse("mouseMoved", *end)
+            page.mouse("mouseReleased", *end)
+        # A press that leaves the cell and comes back before its release is a click.
+        page.mouse("mousePressed", *a)
+        page.mouse("mouseMoved", *outside)
+        page.mouse("mouseMoved", *a)
+        page.mouse("mouseReleased", *a)
+        card.wait_news(name1 + " checked")
+        state = card.state()
+        self.assertTrue(state["cells"]["1"]["checked"])
+        self.assertFalse(state["cells"]["2"]["checked"])
+        self.assertEqual(sum(c["checked"] for c in state["cells"].values()), 1)
+        # The right button marks nothing.
+        page.mouse("mousePressed", *b, button="right")
+        page.mouse("mouseReleased", *b, button="right")
+        page.frame()
+        self.assertFalse(card.state()["cells"]["2"]["checked"])
+
+    def test_space_and_return_on_reset_deal(self):
+        card = self.open()
+        for key in ("Space", "Enter"):
+            name = card.state()["cells"]["3"]["name"]
+            card.click(cp.centre(cp.cell(3)))
+            card.wait_news(name + " checked")
+            card.page.key(key)
+            card.wait_news("BINGO CARD")
+            state = card.state()
+            self.assertFalse(any(c["checked"] for c in state["cells"].values()), key)
+        self.assertNoConsoleOutput(card)
+
+    def test_nothing_on_the_card_selects_drags_or_zooms(self):
+        card = self.open(mobile=True, touch=True)
+        styles = card.evaluate("""(() => { const cellEl = document.querySelector('[role=checkbox]');
+            const s = getComputedStyle(cellEl), b = getComputedStyle(document.body);
+            return [s.userSelect, s.touchAction, b.touchAction, s.webkitTouchCallout || '',
+                    document.querySelector('meta[name=viewport]').content]; })()""")
+        self.assertEqual(styles[0], "none")
+        self.assertEqual(styles[1], "none")
+        self.assertEqual(styles[2], "none")
+        self.assertIn("user-scalable=no", styles[4])
+        # A double tap toggles twice and zooms nothing.
+        name = card.state()["cells"]["4"]["name"]
+        card.tap(cp.centre(cp.cell(4)))
+        card.tap(cp.centre(cp.cell(4)))
+        card.wait_news(name + " not checked")
+        self.assertEqual(card.evaluate("visualViewport.scale"), 1)
+        self.assertEqual(card.evaluate("getSelection().toString()"), "")
+
+
+class Screens(PageTest):
+    """A phone's viewport shows the whole card, scaled to fit, with no scrolling; turning it re-fits."""
+
+    def fits(self, card, width, height):
+        left, top, scale = card.card_origin()
+        self.assertLessEqual(scale, 1)
+        self.assertGreaterEqual(left, 0)
+        self.assertGreaterEqual(top, 0)
+        self.assertLessEqual(left + 374 * scale, width + 0.01)
+        self.assertLessEqual(top + 454 * scale, height + 0.01)
+        self.assertAlmostEqual(scale, min(1, width / 374, height / 454), places=3)
+        scroll = card.evaluate("[document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
+        self.assertEqual(scroll, [width, height])
+
+    def test_phone_portrait_then_landscape(self):
+        card = self.open(width=360, height=640, scale=3, mobile=True, touch=True)
+        self.fits(card, 360, 640)
+        name = card.state()["cells"]["22"]["name"]
+        card.tap(cp.centre(cp.cell(22)))
+        card.wait_news(name + " checked")
+        card.page.resize(640, 360, scale=3, mobile=True, angle=90)
+        card.page.wait_for("document.documentElement.clientWidth === 640")
+        card.page.frame()
+        self.fits(card, 640, 360)
+        card.tap(cp.centre(cp.cell(22)))
+        card.wait_news(name + " not checked")
+        self.assertNoConsoleOutput(card)
+
+
+class Accessibility(PageTest):
+    """What a screen reader finds: checkboxes named "B 7" with their state, RESET a button, no hidden centre."""
+
+    def tree(self, card):
+        card.page.send("Accessibility.enable")
+        nodes = card.page.send("Accessibility.getFullAXTree")["nodes"]
+        found = []
+        for node in nodes:
+            if node.get("ignored"):
+                continue
+            role = node.get("role", {}).get("value")
+            name = node.get("name", {}).get("value", "")
+            props = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+            found.append((role, name, props))
+        return found
+
+    def test_cells_button_and_live_regions(self):
+        card = self.open()
+        card.click(cp.centre(cp.cell(7)))
+        name7 = card.state()["cells"]["7"]["name"]
+        card.wait_news(name7 + " checked")
+        tree = self.tree(card)
+        boxes = [(name, props.get("checked")) for role, name, props in tree if role == "checkbox"]
+        self.assertEqual(len(boxes), 24, "the hidden centre is no checkbox")
+        for name, checked in boxes:
+            self.assertRegex(name, r"^[BINGO] \d{1,2}$")
+            self.assertEqual(checked, "true" if name == name7 else "false", name)
+        state = card.state()
+        for index, c in state["cells"].items():
+            self.assertEqual(c["name"], "BINGO"[(int(index) - 1) // 5] + " " + c["number"])
+        buttons = [name for role, name, _ in tree if role == "button"]
+        self.assertEqual(buttons, ["RESET"])
+        statuses = [props for role, _, props in tree if role == "status"]
+        self.assertEqual(len(statuses), 2)
+        for props in statuses:
+            self.assertEqual(props.get("live"), "polite")
+        texts = " ".join(name for role, name, _ in tree if role == "StaticText")
+        for caption in ("BINGO CARD", "free", "B", "O", "Quorvel ver1.1"):
+            self.assertIn(caption, texts)
+        self.assertNotIn("Free", re.findall(r"\w+", texts))
+
+    def test_news_follows_every_event_with_the_card_windows_texts(self):
+        card = self.open()
+        self.assertEqual(card.state()["news"], "", "the first deal, before the card showed, is no news")
+        names = {i: card.state()["cells"][str(i)]["name"] for i in (1, 2, 3, 4)}
+        for index in (1, 2, 3):
+            card.click(cp.centre(cp.cell(index)))
+            card.wait_news(names[index] + " checked")
+        card.click(cp.centre(cp.cell(4)))
+        card.wait_news(names[4] + " checked. REACH!")
+        card.page.key("Space")
+        card.wait_news("BINGO CARD")
+        # The same news twice running is told again, in the other region.
+        card.page.key("Enter")
+        card.page.wait_for("document.getElementById('news-a').textContent === 'BINGO CARD' || "
+                           "document.getElementById('news-b').textContent === 'BINGO CARD'")
+        self.assertEqual(card.evaluate("[...document.querySelectorAll('.news')].filter(e => e.textContent).length"), 1)
+
+
+class Privacy(PageTest):
+    """Nothing kept, nothing asked of another origin, nothing on the console."""
+
+    def test_no_storage_no_other_origin_no_console(self):
+        card = self.open()
+        self.play_a_little(card)
+        card.page.collect()
+        self.assertEqual(card.page.console, [])
+        for url in card.page.requests:
+            self.assertTrue(url.startswith(self.server.url) or url.startswith("data:"), url)
+        self.assertEqual(card.page.send("Network.getCookies")["cookies"], [])
+        self.assertEqual(card.evaluate("localStorage.length + sessionStorage.length"), 0)
+        self.assertEqual(card.evaluate("indexedDB.databases().then(d => d.length)"), 0)
+        policy = card.evaluate("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'none'", policy)
+        self.assertNotIn("unsafe-inline", policy)
+        self.assertNotIn("'unsafe-eval'", policy)
+
+    def play_a_little(self, card):
+        name = card.state()["cells"]["9"]["name"]
+        card.click(cp.centre(cp.cell(9)))
+        card.wait_news(name + " checked")
+        card.click(cp.centre(cp.RESET))
+        card.wait_news("BINGO CARD")
+
+
+if __name__ == "__main__":
+    unittest.main()
