@@ -173,7 +173,7 @@ def main():
         png = open(os.path.join(args.site, small[0]["src"]), "rb").read()
         single_head.append('<link rel="icon" href="data:image/png;base64,%s">' % base64.b64encode(png).decode())
     single = (html.replace(' data-service-worker="sw.js"', "")
-              .replace("@CSP@", csp(sha256_source(script), sha256_source(style), "data:", "data:"))
+              .replace("@CSP@", csp(sha256_source(script), sha256_source(style), "data:", "data:", "; connect-src data:"))
               .replace("@HEAD@", "\n".join(single_head)).replace("@BODY@", "<script>%s</script>" % script))
     write(args.single, single)
 

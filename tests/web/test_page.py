@@ -313,5 +313,51 @@ class Privacy(PageTest):
         card.wait_news("BINGO CARD")
 
 
+class Offline(PageTest):
+    """Installed from a server, the card reloads and plays with the server gone; and the one-file
+    page plays from disk."""
+
+    def test_reload_through_the_service_worker(self):
+        server = cp.serve.Server(cp.SITE)
+        try:
+            card = cp.CardPage(self.browser, server)
+            card.page.wait_for("navigator.serviceWorker.controller !== null")
+            cached = card.evaluate("""caches.keys().then(names => Promise.all(names.map(
+                name => caches.open(name).then(c => c.keys()).then(r => r.map(q => new URL(q.url).pathname)))))""")
+            self.assertEqual(len(cached), 1, "one cache of the card's files")
+            manifest = card.evaluate("fetch('quorvel.webmanifest').then(r => r.json())")
+            self.assertEqual(manifest["display"], "standalone")
+            self.assertEqual(sorted(i["sizes"] for i in manifest["icons"]), ["192x192", "32x32", "512x512"])
+        finally:
+            server.close()
+        expected = {"/", "/index.html", "/quorvel.js", "/quorvel.wasm", "/quorvel.css", "/quorvel.webmanifest",
+                    "/fonts/numbers.woff2", "/fonts/letters.woff2", "/fonts/heading.woff2", "/fonts/text.woff2",
+                    "/icons/icon-32.png", "/icons/icon-192.png", "/icons/icon-512.png"}
+        self.assertTrue(expected <= set(cached[0]), expected - set(cached[0]))
+        self.assertNotIn("/quorvel.html", cached[0])
+        self.assertNotIn("/sw.js", cached[0])
+        # The server is gone: the reload comes from the cache, and the card plays.
+        card.page.goto(server.url)
+        self.assertEqual(card.evaluate("document.fonts.status"), "loaded")
+        name = card.state()["cells"]["5"]["name"]
+        card.click(cp.centre(cp.cell(5)))
+        card.wait_news(name + " checked")
+
+    def test_the_single_file_from_disk(self):
+        url = "file://" + cp.os.path.abspath(cp.os.path.join(cp.SITE, "quorvel.html"))
+        card = cp.CardPage(self.browser, None, url=url)
+        self.assertEqual(card.state()["heading"], "BINGO CARD")
+        self.assertEqual(card.state()["focus"], "reset")
+        name = card.state()["cells"]["16"]["name"]
+        card.click(cp.centre(cp.cell(16)))
+        card.wait_news(name + " checked")
+        card.hide_captions()
+        shot, _ = card.screenshot()
+        self.assertPixels(shot, cp.expected_backgrounds(374, 454, marked={16}))
+        self.assertNoConsoleOutput(card)
+        for url in card.page.requests:
+            self.assertTrue(url.startswith("file://") or url.startswith("data:"), url)
+
+
 if __name__ == "__main__":
     unittest.main()
