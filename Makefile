@@ -62,8 +62,10 @@ clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(WEB_DIR)
 
 # The Debian package (CPack), written into the build directory, and the Windows archive
-# ($(WINDOWS_DIR)/quorvel-VERSION-windows-x64.zip: the .exe, a read-me and the licence).
+# ($(WINDOWS_DIR)/quorvel-VERSION-windows-x64.zip: the .exe, a read-me and the licence), and the
+# web site's ($(WEB_DIR)/quorvel-VERSION-web.zip).
 .PHONY: package
-package: build windows
+package: build windows web
 	@cmake --build $(BUILD_DIR) --target package
 	@cmake --build $(WINDOWS_DIR) --target windows_zip
+	@cmake --build $(WEB_DIR) --target web_zip
