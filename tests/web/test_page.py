@@ -313,6 +313,46 @@ class Privacy(PageTest):
         card.wait_news("BINGO CARD")
 
 
+class Errors(PageTest):
+    """An error in a handler shows the error box, and the card then takes no more input."""
+
+    def test_a_failing_paint_stops_the_card(self):
+        card = self.open()
+        before = card.state()
+        # The page's elements fail from now on: the next paint is the toolkit's error.
+        card.evaluate("DOMTokenList.prototype.toggle = () => { throw new Error('the page cannot paint'); }; true")
+        card.click(cp.centre(cp.cell(8)))
+        card.page.wait_for("document.getElementById('error-box').open")
+        box = card.evaluate("""[document.querySelector('#error-box h1').textContent,
+                                document.querySelector('#error-box p').textContent]""")
+        self.assertEqual(box, ["Quorvel ver1.0", "The program stopped because of an error:\n\nthe page cannot paint"])
+        self.assertTrue(card.evaluate("document.getElementById('form').inert"))
+        # The box closes; the card stays as the error left it and takes no more clicks.
+        card.evaluate("document.querySelector('#error-box button').click(); true")
+        card.page.wait_for("!document.getElementById('error-box').open")
+        card.click(cp.centre(cp.cell(9)))
+        card.click(cp.centre(cp.RESET))
+        card.page.frame()
+        after = card.state()
+        self.assertEqual(after["cells"]["9"], before["cells"]["9"])
+        self.assertEqual(after["heading"], "BINGO CARD")
+        self.assertEqual(after["news"], "")
+        card.page.collect()
+        kinds = [kind for kind, _ in card.page.console]
+        self.assertNotIn("exception", kinds, card.page.console)
+        self.assertEqual([text for _, text in card.page.console], ["quorvel: the page cannot paint"])
+
+    def test_without_webassembly_one_sentence(self):
+        # A browser without WebAssembly, as far as the page can tell.
+        page = self.browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", source="delete globalThis.WebAssembly;")
+        page.send("Page.navigate", url=self.server.url)
+        page.wait_for("document.getElementById('no-wasm') && !document.getElementById('no-wasm').hidden")
+        self.assertEqual(page.evaluate("document.getElementById('no-wasm').textContent"),
+                         "This bingo card needs a browser that runs WebAssembly.")
+        self.assertEqual(page.evaluate("getComputedStyle(document.getElementById('no-wasm')).display"), "block")
+
+
 class Offline(PageTest):
     """Installed from a server, the card reloads and plays with the server gone; and the one-file
     page plays from disk."""

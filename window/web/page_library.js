@@ -73,32 +73,40 @@ mergeInto(LibraryManager.library, {
     quorvelPage.form.appendChild(label);
   },
 
-  quorvel_page_paint__deps: ['$quorvelPage', '$quorvelColour'],
+  quorvel_page_paint__deps: ['$quorvelFail', '$quorvelPage', '$quorvelColour'],
   quorvel_page_paint: function (id, back, fore, edge) {
-    var label = quorvelPage.controls[id];
-    label.style.backgroundColor = quorvelColour(back);
-    label.style.color = quorvelColour(fore);
-    label.classList.toggle('edge', edge !== 0);
+    try {
+      var label = quorvelPage.controls[id];
+      label.style.backgroundColor = quorvelColour(back);
+      label.style.color = quorvelColour(fore);
+      label.classList.toggle('edge', edge !== 0);
+    } catch (error) { quorvelFail(error); }
   },
 
-  quorvel_page_caption__deps: ['$quorvelPage'],
+  quorvel_page_caption__deps: ['$quorvelFail', '$quorvelPage'],
   quorvel_page_caption: function (id, text, length) {
-    quorvelPage.controls[id].firstChild.textContent = UTF8ToString(text, length);
+    try {
+      quorvelPage.controls[id].firstChild.textContent = UTF8ToString(text, length);
+    } catch (error) { quorvelFail(error); }
   },
 
-  quorvel_page_line_height__deps: ['$quorvelPage'],
+  quorvel_page_line_height__deps: ['$quorvelFail', '$quorvelPage'],
   quorvel_page_line_height: function (id, pixels) {
-    quorvelPage.controls[id].style.lineHeight = pixels + 'px';
+    try {
+      quorvelPage.controls[id].style.lineHeight = pixels + 'px';
+    } catch (error) { quorvelFail(error); }
   },
 
   // role: 0 a check box, 1 static text.
-  quorvel_page_accessible__deps: ['$quorvelPage'],
+  quorvel_page_accessible__deps: ['$quorvelFail', '$quorvelPage'],
   quorvel_page_accessible: function (id, role, name, nameLength, checked) {
-    var label = quorvelPage.controls[id];
-    if (role !== 0) return;
-    label.setAttribute('role', 'checkbox');
-    label.setAttribute('aria-label', UTF8ToString(name, nameLength));
-    label.setAttribute('aria-checked', checked ? 'true' : 'false');
+    try {
+      var label = quorvelPage.controls[id];
+      if (role !== 0) return;
+      label.setAttribute('role', 'checkbox');
+      label.setAttribute('aria-label', UTF8ToString(name, nameLength));
+      label.setAttribute('aria-checked', checked ? 'true' : 'false');
+    } catch (error) { quorvelFail(error); }
   },
 
   quorvel_page_button__deps: ['$quorvelPage'],
@@ -119,8 +127,10 @@ mergeInto(LibraryManager.library, {
     quorvelPage.form.appendChild(button);
   },
 
-  quorvel_page_focus__deps: ['$quorvelPage'],
-  quorvel_page_focus: function (id) { quorvelPage.controls[id].focus(); },
+  quorvel_page_focus__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_focus: function (id) {
+    try { quorvelPage.controls[id].focus(); } catch (error) { quorvelFail(error); }
+  },
 
   quorvel_page_show__deps: ['$quorvelPage'],
   quorvel_page_show: function () {
@@ -156,13 +166,17 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < values.length; ++i) HEAPF64[(out >> 3) + i] = values[i];
   },
 
-  quorvel_page_announce__deps: ['$quorvelPage'],
+  quorvel_page_announce__deps: ['$quorvelFail', '$quorvelPage'],
   quorvel_page_announce: function (text, length) {
-    var regions = quorvelPage.news;
-    var turn = quorvelPage.newsTurn;
-    quorvelPage.newsTurn = 1 - turn;
-    regions[1 - turn].textContent = '';
-    regions[turn].textContent = UTF8ToString(text, length);
+    // Once the card has ended after an error, it tells nothing more.
+    if (quorvelPage.ended) return;
+    try {
+      var regions = quorvelPage.news;
+      var turn = quorvelPage.newsTurn;
+      quorvelPage.newsTurn = 1 - turn;
+      regions[1 - turn].textContent = '';
+      regions[turn].textContent = UTF8ToString(text, length);
+    } catch (error) { quorvelFail(error); }
   },
 
   quorvel_page_error_box__deps: [],
@@ -180,6 +194,14 @@ mergeInto(LibraryManager.library, {
     quorvelPage.ended = true;
     if (quorvelPage.form) quorvelPage.form.inert = true;
   },
+
+  // A failure of the page's elements is the toolkit's error: it goes on as a C++ exception from
+  // the call that met it, into the card window's handling of an error in a handler.
+  $quorvelFail: function (error) {
+    var text = String((error && error.message) || error);
+    _quorvel_toolkit_error(allocateUTF8OnStack(text));
+  },
+  $quorvelFail__deps: ['quorvel_toolkit_error'],
 
   $quorvelColour: function (rgb) {
     return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';

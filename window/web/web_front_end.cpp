@@ -2,7 +2,10 @@
 
 #include <emscripten.h>
 
+#include <stdexcept>
+
 #include "window/accessibility.h"
+#include "window/handler_errors.h"
 #include "window/twips.h"
 #include "window/web/web_fonts.h"
 
@@ -57,7 +60,7 @@ ButtonElement::ButtonElement(int id, PushButton& button) : id_(id), button_(butt
   button.AttachView(*this);
 }
 
-FormPage::FormPage(const FormDesign& design) {
+FormPage::FormPage(const FormDesign& design, FrontEnd& frontEnd) : frontEnd_(frontEnd) {
   quorvel_page_form(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight), page::Packed(design.back),
                     design.title.data(), design.title.size());
   current = this;
@@ -81,6 +84,10 @@ void FormPage::AddButton(PushButton& button) {
 }
 
 void FormPage::Deliver(int control, page::Input input, bool inside) {
+  InvokeHandler([&] { DeliverNow(control, input, inside); }, frontEnd_);
+}
+
+void FormPage::DeliverNow(int control, page::Input input, bool inside) {
   if (control == buttonId_) {
     if (input == page::Input::Click) button_->Model().Click();
     return;
@@ -96,11 +103,11 @@ void FormPage::Deliver(int control, page::Input input, bool inside) {
 }
 
 void FormPage::DesktopColoursChanged() {
-  if (desktopColours_) desktopColours_();
+  if (desktopColours_) InvokeHandler(desktopColours_, frontEnd_);
 }
 
 std::unique_ptr<FormWindow> WebFrontEnd::CreateFormWindow(const FormDesign& design) {
-  return std::make_unique<FormPage>(design);
+  return std::make_unique<FormPage>(design, *this);
 }
 
 Rgb WebFrontEnd::DesktopColour(Colour::Kind kind) const {
@@ -122,6 +129,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_input(int control, int input, int i
     form->Deliver(control, static_cast<quorvel::page::Input>(input), inside != 0);
   }
 }
+
+// A DOM operation failed (page_library.js): the toolkit reports an error, which stops the handler
+// that called it.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(const char* what) { throw std::runtime_error(what); }
 
 // The browser's colour scheme changed: the labels that keep desktop colours take the new ones.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_desktop_colours_changed() {

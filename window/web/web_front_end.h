@@ -43,7 +43,7 @@ class ButtonElement final : public ButtonView {
 // The window as the page: one box of the client area's size, the controls inside it.
 class FormPage final : public FormWindow {
  public:
-  explicit FormPage(const FormDesign& design);
+  FormPage(const FormDesign& design, FrontEnd& frontEnd);
   ~FormPage() override;
 
   void AddLabel(Label& label) override;
@@ -52,7 +52,8 @@ class FormPage final : public FormWindow {
   void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
   void Announce(std::string_view news) override { quorvel_page_announce(news.data(), news.size()); }
 
-  // What the page's input entry delivers, by control number.
+  // What the page's input entry delivers, by control number. An error that escapes the card
+  // window's own handling (its news told after a handler) is handled as one in a handler.
   void Deliver(int control, page::Input input, bool inside);
   void DesktopColoursChanged();
 
@@ -60,6 +61,9 @@ class FormPage final : public FormWindow {
   static FormPage* Current();
 
  private:
+  void DeliverNow(int control, page::Input input, bool inside);
+
+  FrontEnd& frontEnd_;
   std::vector<std::unique_ptr<LabelElement>> labels_;
   std::unique_ptr<ButtonElement> button_;
   int buttonId_ = -1;
