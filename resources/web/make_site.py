@@ -88,7 +88,7 @@ def main():
     parser.add_argument("--font-texts", nargs=argparse.REMAINDER,
                         help="the command that prints FACE<TAB>CHARACTERS lines")
     parser.add_argument("--font", action="append", default=[],
-                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE (the licence text shipped beside it)")
+                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE[,LICENCE] (the licence texts shipped beside it)")
     parser.add_argument("--icon-js", help="the page script that always deals one card")
     parser.add_argument("--icon-size", action="append", type=int, default=[])
     parser.add_argument("--tools", help="the folder of the DevTools client (cdp.py, serve.py)")
@@ -117,8 +117,13 @@ def main():
         target = os.path.join(args.site, "fonts", name)
         subprocess.run([args.pyftsubset, source, "--text=" + texts[face], "--output-file=" + target, *SUBSET_FLAGS],
                        check=True)
-        licence_name = os.path.basename(os.path.dirname(licence)) + "-copyright.txt"
-        shutil.copyfile(licence, os.path.join(args.site, "fonts", licence_name))
+        for text in licence.split(","):
+            # A package's copyright file by the package's name; a licence by its own name.
+            if os.path.basename(text) == "copyright":
+                text_name = os.path.basename(os.path.dirname(text)) + "-copyright.txt"
+            else:
+                text_name = os.path.basename(text) + ".txt"
+            shutil.copyfile(text, os.path.join(args.site, "fonts", text_name))
         fonts.append({"face": face, "file": "fonts/" + name, "weight": weight, "path": target})
 
     page_css = open(args.css, encoding="utf-8").read()

@@ -92,6 +92,59 @@ class Layout(PageTest):
         self.assertNoConsoleOutput(card)
 
 
+class Fonts(PageTest):
+    """The page's own faces, loaded before the card first shows; without them, every caption
+    still fits its box."""
+
+    FACES = ['700 48px "Quorvel Numbers"', '700 48px "Quorvel Letters"', '600 32px "Quorvel Heading"',
+             '400 12px "Quorvel Text"']
+
+    def test_the_shipped_faces_are_loaded_when_the_card_shows(self):
+        # What the fonts were at the moment the card became visible: every face loaded already.
+        page = self.browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", source="""
+            new MutationObserver((changes, observer) => {
+                if (!document.documentElement.classList.contains('ready')) return;
+                window.facesAtShow = [...document.fonts].map(f => f.family + ' ' + f.status).sort();
+                observer.disconnect();
+            }).observe(document, {attributes: true, subtree: true, attributeFilter: ['class']});""")
+        page.goto(self.server.url)
+        card = cp.CardPage.__new__(cp.CardPage)
+        card.browser, card.page = self.browser, page
+        self.assertEqual(card.evaluate("window.facesAtShow"),
+                         ["Quorvel Heading loaded", "Quorvel Letters loaded", "Quorvel Numbers loaded",
+                          "Quorvel Text loaded"])
+        fonts = card.evaluate("""[...document.querySelectorAll('#form .label, #form button')]
+                                 .map(e => getComputedStyle(e).fontFamily.split(',')[0])""")
+        self.assertEqual(set(fonts), {'"Quorvel Numbers"', '"Quorvel Letters"', '"Quorvel Heading"', '"Quorvel Text"'})
+        # The cells show their numbers at the design's 36 points: the shipped face needs no fitting.
+        size = card.evaluate("getComputedStyle(document.querySelector('[role=checkbox]')).fontSize")
+        self.assertEqual(size, "48px")
+        licences = card.evaluate("Promise.all(['fonts/fonts-texgyre-copyright.txt', 'fonts/fonts-dejavu-core-copyright.txt', "
+                                 "'fonts/fonts-liberation-copyright.txt', 'fonts/GPL-2.txt']"
+                                 ".map(u => fetch(u).then(r => r.status)))")
+        self.assertEqual(licences, [200, 200, 200, 200])
+
+    def test_without_the_shipped_faces_every_caption_still_fits(self):
+        page = self.browser.new_page()
+        page.send("Network.setBlockedURLs", urls=["*.woff2"])
+        page.goto(self.server.url)
+        card = cp.CardPage.__new__(cp.CardPage)
+        card.browser, card.page = self.browser, page
+        for index in range(1, 26):
+            if index != 13:
+                card.click(cp.centre(cp.cell(index)))
+        page.wait_for("document.querySelectorAll('#form [role=checkbox].edge').length === 24")
+        shot, _ = card.screenshot()
+        reference = cp.expected_backgrounds(374, 454, marked=set(range(1, 26)) - {13}, heading=cp.RED)
+        for index in [i for i in range(1, 26) if i != 13]:
+            x, y, w, h = cp.cell(index)
+            for py in range(y, y + h):
+                for px in range(x, x + w):
+                    if not (x + 4 <= px < x + w - 4 and py < y + h - 4):
+                        self.assertEqual(shot.at(px, py), reference.at(px, py), "cell %d at %d,%d" % (index, px, py))
+
+
 class Game(PageTest):
     """A whole game by mouse and by touch: marks, reach, the latch, bingo, dead zones, RESET."""
 
