@@ -3,8 +3,8 @@
 # executables under node.
 
 # Small code: the page's first visit sends the script and WebAssembly over the network.
-add_compile_options(-Os)
-add_link_options(-Os)
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto -sSUPPORT_LONGJMP=0)
 
 # An error that escapes a handler is caught by the card window's error handling, as on the
 # desktop: C++ exceptions are caught, not turned into aborts.
