@@ -51,7 +51,7 @@ test: build windows web
 	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 
-bench: build windows
+bench: build windows web
 	@tools/run-benchmarks $(BUILD_DIR)
 
 # The README's picture, taken from the real program.

@@ -142,6 +142,8 @@ def main():
     write(os.path.join(args.site, "quorvel.webmanifest"), manifest)
 
     head = ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
+    # The WebAssembly is fetched by the script: asked for at once, it loads beside the script.
+    head.append('<link rel="preload" href="quorvel.wasm" as="fetch" type="application/wasm" crossorigin>')
     head.append('<link rel="stylesheet" href="quorvel.css">')
     head.append('<link rel="manifest" href="quorvel.webmanifest">')
     for icon in icons:
@@ -153,10 +155,11 @@ def main():
             .replace("@HEAD@", "\n".join(head)).replace("@BODY@", ""))
     write(os.path.join(args.site, "index.html"), page)
 
-    # The service worker caches every file of the folder but itself and the single-file page.
+    # The service worker caches every file of the folder but itself, the single-file page and the
+    # licence texts, which the card does not need to play.
     cached = sorted(os.path.relpath(os.path.join(root, name), args.site).replace(os.sep, "/")
                     for root, _, names in os.walk(args.site) for name in names)
-    cached = ["./"] + [name for name in cached if name != "index.html"] + ["index.html"]
+    cached = ["./"] + [name for name in cached if name != "index.html" and not name.endswith(".txt")] + ["index.html"]
     digest = hashlib.sha256()
     for name in cached[1:]:
         digest.update(name.encode() + b"\0" + open(os.path.join(args.site, name), "rb").read())

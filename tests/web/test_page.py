@@ -429,6 +429,7 @@ class Offline(PageTest):
         self.assertTrue(expected <= set(cached[0]), expected - set(cached[0]))
         self.assertNotIn("/quorvel.html", cached[0])
         self.assertNotIn("/sw.js", cached[0])
+        self.assertEqual([name for name in cached[0] if name.endswith(".txt")], [])
         # The server is gone: the reload comes from the cache, and the card plays.
         card.page.goto(server.url)
         self.assertEqual(card.evaluate("document.fonts.status"), "loaded")

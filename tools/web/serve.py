@@ -20,9 +20,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """Serves `folder` on 127.0.0.1 at a free port until closed; `requests` lists the paths asked for."""
+    """Serves `folder` on 127.0.0.1 at a free port until closed, with `headers` besides the usual;
+    `requests` lists the paths asked for."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, headers=()):
         self.requests = []
         server = self
 
@@ -30,6 +31,11 @@ class Server:
             def do_GET(self):
                 server.requests.append(self.path)
                 super().do_GET()
+
+            def end_headers(self):
+                for name, value in headers:
+                    self.send_header(name, value)
+                super().end_headers()
 
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Logging, directory=folder))
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
