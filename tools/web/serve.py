@@ -51,3 +51,16 @@ class Server:
 
     def __exit__(self, *exc):
         self.close()
+
+
+if __name__ == "__main__":
+    # serve.py FOLDER URL_FILE: serves FOLDER until ended, its address written to URL_FILE.
+    import sys
+    import time
+    with Server(sys.argv[1]) as running:
+        with open(sys.argv[2] + ".part", "w") as out:
+            out.write(running.url)
+        import os
+        os.replace(sys.argv[2] + ".part", sys.argv[2])
+        while True:
+            time.sleep(3600)

@@ -36,7 +36,7 @@ mergeInto(LibraryManager.library, {
     form.addEventListener('dragstart', function (event) { event.preventDefault(); });
   },
 
-  quorvel_page_label__deps: ['$quorvelPage'],
+  quorvel_page_label__deps: ['$quorvelPage', '$quorvelPlace'],
   quorvel_page_label: function (id, left, top, width, height, alignLeft, visible, font, fontLength) {
     var label = document.createElement('div');
     label.className = 'label';
@@ -70,7 +70,7 @@ mergeInto(LibraryManager.library, {
       if (event.detail === 0) quorvelPage.deliver(id, 3, 0);
     });
     quorvelPage.controls[id] = label;
-    quorvelPage.form.appendChild(label);
+    quorvelPlace(label, id, top, left);
   },
 
   quorvel_page_paint__deps: ['$quorvelFail', '$quorvelPage', '$quorvelColour'],
@@ -109,7 +109,7 @@ mergeInto(LibraryManager.library, {
     } catch (error) { quorvelFail(error); }
   },
 
-  quorvel_page_button__deps: ['$quorvelPage'],
+  quorvel_page_button__deps: ['$quorvelPage', '$quorvelPlace'],
   quorvel_page_button: function (id, left, top, width, height, caption, captionLength, font, fontLength) {
     var button = document.createElement('button');
     button.type = 'button';
@@ -124,7 +124,7 @@ mergeInto(LibraryManager.library, {
     // Mouse, touch, Space, Return and a screen reader's press all arrive as a click.
     button.addEventListener('click', function () { quorvelPage.deliver(id, 3, 0); });
     quorvelPage.controls[id] = button;
-    quorvelPage.form.appendChild(button);
+    quorvelPlace(button, id, top, left);
   },
 
   quorvel_page_focus__deps: ['$quorvelFail', '$quorvelPage'],
@@ -202,6 +202,23 @@ mergeInto(LibraryManager.library, {
     _quorvel_toolkit_error(allocateUTF8OnStack(text));
   },
   $quorvelFail__deps: ['quorvel_toolkit_error'],
+
+  // A control stacks by the order it was added in (later in front), and reads in the order a
+  // player reads the card: by rows from the top, each from the left. A screen reader's lines,
+  // and the order of the tab key, follow the page's order, not its stacking.
+  $quorvelPlace: function (element, order, top, left) {
+    element.style.zIndex = String(order + 1);
+    element.dataset.top = top;
+    element.dataset.left = left;
+    var form = quorvelPage.form;
+    var next = null;
+    for (var child = form.firstChild; child && !next; child = child.nextSibling) {
+      var t = Number(child.dataset.top), l = Number(child.dataset.left);
+      if (t > top || (t === top && l > left)) next = child;
+    }
+    form.insertBefore(element, next);
+  },
+  $quorvelPlace__deps: ['$quorvelPage'],
 
   $quorvelColour: function (rgb) {
     return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
