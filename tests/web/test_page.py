@@ -75,6 +75,23 @@ class Layout(PageTest):
                     if not inner:
                         self.assertEqual(shot.at(px, py), reference.at(px, py), "cell %d at %d,%d" % (index, px, py))
 
+    def test_desktop_colours_follow_the_browsers_system_colours(self):
+        card = self.open()
+        credit = """(() => { const e = [...document.querySelectorAll('#form .label')].find(e => e.offsetTop === 440);
+                          return [e.style.backgroundColor, getComputedStyle(document.getElementById('system-colours'))
+                                  .backgroundColor, getComputedStyle(e).color]; })()"""
+        self.assertEqual(card.evaluate(credit), ["rgb(239, 239, 239)", "rgb(239, 239, 239)", "rgb(0, 0, 0)"])
+        # A new colour scheme: the labels that keep desktop colours take the new button face;
+        # the fixed design colours stay.
+        card.page.send("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
+        card.page.wait_for("matchMedia('(forced-colors: active)').matches")
+        card.page.frame()
+        back, face, _ = card.evaluate(credit)
+        self.assertEqual(back, face)
+        self.assertNotEqual(back, "rgb(239, 239, 239)")
+        self.assertEqual(card.state()["headingBack"], "rgb(192, 192, 255)")
+        self.assertNoConsoleOutput(card)
+
     def test_title_colours_and_focus_at_load(self):
         card = self.open()
         state = card.state()
@@ -311,6 +328,11 @@ class Accessibility(PageTest):
         state = card.state()
         for index, c in state["cells"].items():
             self.assertEqual(c["name"], "BINGO"[(int(index) - 1) // 5] + " " + c["number"])
+        # The tree reads the card by rows, each from the left, as the player sees it.
+        reading = [name for role, name, _ in tree if role == "checkbox"]
+        rows = [[state["cells"][str(column * 5 + row)]["name"] for column in range(5) if column * 5 + row != 13]
+                for row in range(1, 6)]
+        self.assertEqual(reading, [name for row in rows for name in row])
         buttons = [name for role, name, _ in tree if role == "button"]
         self.assertEqual(buttons, ["RESET"])
         statuses = [props for role, _, props in tree if role == "status"]
