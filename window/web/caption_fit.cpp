@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/captions.h"
@@ -23,17 +24,25 @@ struct Measured {
   double lineHeight;
 };
 
-Measured Measure(const std::string& css, std::string_view text) {
-  std::array<double, 6> out{};
-  quorvel_page_measure(css.data(), css.size(), text.data(), text.size(), out.data());
-  return {out[0], out[1], out[2], out[3], out[4], out[5]};
+// Every caption of `captions` measured in `css`, in one call to the page.
+std::vector<Measured> MeasureAll(const std::string& css, const std::vector<std::string>& captions) {
+  std::string texts;
+  for (const std::string& caption : captions) {
+    texts += caption;
+    texts += '\n';
+  }
+  std::vector<Measured> measured(captions.size());
+  static_assert(sizeof(Measured) == 6 * sizeof(double));
+  quorvel_page_measure(css.data(), css.size(), texts.data(), texts.size(), static_cast<int>(captions.size()),
+                       reinterpret_cast<double*>(measured.data()));
+  return measured;
 }
 
 bool AllFit(const WebFont& font, const std::vector<std::string>& captions, const CaptionBox& box) {
-  const std::string css = font.Css();
-  for (const std::string& caption : captions) {
-    const Measured m = Measure(css, caption);
-    if (!CaptionFits(box, caption, {m.advance, m.inkLeft, m.inkRight, m.inkBottom})) return false;
+  const std::vector<Measured> measured = MeasureAll(font.Css(), captions);
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const Measured& m = measured[i];
+    if (!CaptionFits(box, captions[i], {m.advance, m.inkLeft, m.inkRight, m.inkBottom})) return false;
   }
   return true;
 }
@@ -78,6 +87,13 @@ WebFont ControlFont(const ControlDesign& design) {
   return font;
 }
 
-double LineHeight(const WebFont& font) { return Measure(font.Css(), "").lineHeight; }
+double LineHeight(const WebFont& font) {
+  static std::vector<std::pair<std::string, double>> heights;  // each font is measured once
+  const std::string css = font.Css();
+  for (const auto& [known, height] : heights) {
+    if (known == css) return height;
+  }
+  return heights.emplace_back(css, MeasureAll(css, {""}).front().lineHeight).second;
+}
 
 }  // namespace quorvel

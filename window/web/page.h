@@ -20,8 +20,8 @@ void quorvel_page_button(int id, int left, int top, int width, int height, const
 void quorvel_page_focus(int id);
 void quorvel_page_show();
 std::uint32_t quorvel_page_system_colour(int kind);
-void quorvel_page_measure(const char* font, std::size_t fontLength, const char* text, std::size_t textLength,
-                          double* out);
+void quorvel_page_measure(const char* font, std::size_t fontLength, const char* texts, std::size_t textsLength,
+                          int count, double* out);
 void quorvel_page_announce(const char* text, std::size_t length);
 void quorvel_page_error_box(const char* title, std::size_t titleLength, const char* message,
                             std::size_t messageLength);

@@ -6,10 +6,14 @@ mergeInto(LibraryManager.library, {
   $quorvelPage: {
     form: null,
     controls: [],
+    placed: [],  // the controls in the page's order, with their places
     news: [],
     newsTurn: 0,
     ended: false,
     canvas: null,
+    systemColours: null,
+    // A new colour scheme: the system colours are read anew.
+    schemeChanged: function () { quorvelPage.systemColours = null; },
     // Every input goes through here to the one exported entry: none once the card has ended.
     deliver: function (control, action, inside) {
       if (quorvelPage.ended) return;
@@ -25,6 +29,7 @@ mergeInto(LibraryManager.library, {
     form.style.height = height + 'px';
     form.style.backgroundColor = quorvelColour(back);
     quorvelPage.form = form;
+    Module['schemeChanged'] = quorvelPage.schemeChanged;
     // Two live regions taken in turn, so that the same news twice running is spoken twice.
     quorvelPage.news = [document.getElementById('news-a'), document.getElementById('news-b')];
     // A press anywhere but on RESET leaves the focus where it is; nothing on the card is
@@ -140,30 +145,43 @@ mergeInto(LibraryManager.library, {
     if (focused) focused.focus();
   },
 
-  // One of the browser's system colours, as the page's colour scheme shows it now.
+  // One of the browser's system colours, as the page's colour scheme shows it now. Read once
+  // for each scheme: reading a computed style amid the card's building would lay the page out
+  // anew each time.
+  quorvel_page_system_colour__deps: ['$quorvelPage'],
   quorvel_page_system_colour: function (kind) {
-    var probe = document.getElementById('system-colours');
-    var style = getComputedStyle(probe);
-    var value = kind === 0 ? style.backgroundColor : style.color;
-    var parts = value.match(/[0-9.]+/g).map(Number);
-    return ((parts[0] & 255) << 16) | ((parts[1] & 255) << 8) | (parts[2] & 255);
+    if (!quorvelPage.systemColours) {
+      var style = getComputedStyle(document.getElementById('system-colours'));
+      quorvelPage.systemColours = [style.backgroundColor, style.color].map(function (value) {
+        var parts = value.match(/[0-9.]+/g).map(Number);
+        return ((parts[0] & 255) << 16) | ((parts[1] & 255) << 8) | (parts[2] & 255);
+      });
+    }
+    return quorvelPage.systemColours[kind === 0 ? 0 : 1];
   },
 
-  // A caption's extent in `font`, on one line from the pen's origin: advance, ink left and
-  // right of the origin, ink top and bottom below the line's top, and the line's height.
+  // The extents of `count` captions (`texts`, each ended by a newline) in `font`, each on one
+  // line from the pen's origin: its advance, its ink's left and right from the origin, its ink's
+  // top and bottom below the line's top, and the line's height; six numbers each into `out`.
   quorvel_page_measure__deps: ['$quorvelPage'],
-  quorvel_page_measure: function (font, fontLength, text, textLength, out) {
+  quorvel_page_measure: function (font, fontLength, texts, textsLength, count, out) {
     if (!quorvelPage.canvas) quorvelPage.canvas = document.createElement('canvas').getContext('2d');
     var context = quorvelPage.canvas;
     context.font = UTF8ToString(font, fontLength);
     context.textAlign = 'left';
     context.textBaseline = 'alphabetic';
-    var m = context.measureText(UTF8ToString(text, textLength));
-    var ascent = m.fontBoundingBoxAscent;
-    var values = [m.width, -m.actualBoundingBoxLeft, m.actualBoundingBoxRight,
-                  ascent - m.actualBoundingBoxAscent, ascent + m.actualBoundingBoxDescent,
-                  ascent + m.fontBoundingBoxDescent];
-    for (var i = 0; i < values.length; ++i) HEAPF64[(out >> 3) + i] = values[i];
+    var lines = UTF8ToString(texts, textsLength).split('\n');
+    for (var i = 0; i < count; ++i) {
+      var m = context.measureText(lines[i]);
+      var ascent = m.fontBoundingBoxAscent;
+      var at = (out >> 3) + 6 * i;
+      HEAPF64[at] = m.width;
+      HEAPF64[at + 1] = -m.actualBoundingBoxLeft;
+      HEAPF64[at + 2] = m.actualBoundingBoxRight;
+      HEAPF64[at + 3] = ascent - m.actualBoundingBoxAscent;
+      HEAPF64[at + 4] = ascent + m.actualBoundingBoxDescent;
+      HEAPF64[at + 5] = ascent + m.fontBoundingBoxDescent;
+    }
   },
 
   quorvel_page_announce__deps: ['$quorvelFail', '$quorvelPage'],
@@ -208,15 +226,11 @@ mergeInto(LibraryManager.library, {
   // and the order of the tab key, follow the page's order, not its stacking.
   $quorvelPlace: function (element, order, top, left) {
     element.style.zIndex = String(order + 1);
-    element.dataset.top = top;
-    element.dataset.left = left;
-    var form = quorvelPage.form;
-    var next = null;
-    for (var child = form.firstChild; child && !next; child = child.nextSibling) {
-      var t = Number(child.dataset.top), l = Number(child.dataset.left);
-      if (t > top || (t === top && l > left)) next = child;
-    }
-    form.insertBefore(element, next);
+    var placed = quorvelPage.placed;
+    var at = 0;
+    while (at < placed.length && (placed[at].top < top || (placed[at].top === top && placed[at].left <= left))) ++at;
+    quorvelPage.form.insertBefore(element, at < placed.length ? placed[at].element : null);
+    placed.splice(at, 0, {element: element, top: top, left: left});
   },
   $quorvelPlace__deps: ['$quorvelPage'],
 

@@ -51,6 +51,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // A new colour scheme (forced colours) gives new system colours.
   if (window.matchMedia) {
     window.matchMedia('(forced-colors: active)').addEventListener('change', function () {
+      if (Module['schemeChanged']) Module['schemeChanged']();
       if (Module['_quorvel_desktop_colours_changed']) Module['_quorvel_desktop_colours_changed']();
     });
   }
