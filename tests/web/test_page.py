@@ -267,6 +267,10 @@ class Game(PageTest):
         card.wait_news(name + " not checked")
         self.assertEqual(card.evaluate("visualViewport.scale"), 1)
         self.assertEqual(card.evaluate("getSelection().toString()"), "")
+        # A long press's menu and a drag are refused on the card.
+        refused = card.evaluate("""['contextmenu', 'dragstart'].map(type => !document.querySelector('[role=checkbox]')
+            .dispatchEvent(new MouseEvent(type, {bubbles: true, cancelable: true})))""")
+        self.assertEqual(refused, [True, True])
 
 
 class Screens(PageTest):
@@ -440,6 +444,9 @@ class Offline(PageTest):
             cached = card.evaluate("""caches.keys().then(names => Promise.all(names.map(
                 name => caches.open(name).then(c => c.keys()).then(r => r.map(q => new URL(q.url).pathname)))))""")
             self.assertEqual(len(cached), 1, "one cache of the card's files")
+            # Installable as an app: Chromium finds nothing missing.
+            card.page.wait_for("navigator.serviceWorker.controller !== null")
+            self.assertEqual(card.page.send("Page.getInstallabilityErrors")["installabilityErrors"], [])
             manifest = card.evaluate("fetch('quorvel.webmanifest').then(r => r.json())")
             self.assertEqual(manifest["display"], "standalone")
             self.assertEqual(sorted(i["sizes"] for i in manifest["icons"]), ["192x192", "32x32", "512x512"])
@@ -454,7 +461,9 @@ class Offline(PageTest):
         self.assertEqual([name for name in cached[0] if name.endswith(".txt")], [])
         # The server is gone: the reload comes from the cache, and the card plays.
         card.page.goto(server.url)
-        self.assertEqual(card.evaluate("document.fonts.status"), "loaded")
+        self.assertEqual(card.evaluate("[...document.fonts].map(f => f.family + ' ' + f.status).sort()"),
+                         ["Quorvel Heading loaded", "Quorvel Letters loaded", "Quorvel Numbers loaded",
+                          "Quorvel Text loaded"])
         name = card.state()["cells"]["5"]["name"]
         card.click(cp.centre(cp.cell(5)))
         card.wait_news(name + " checked")
