@@ -58,6 +58,11 @@ bench: build windows web
 screenshot: build
 	@tools/screenshot ./$(BUILD_DIR)/quorvel docs/screenshot.png
 
+# The README's pictures of the web page, taken from headless Chromium.
+.PHONY: web-screenshots
+web-screenshots: web
+	@/usr/bin/python3 tools/web/screenshots.py $(WEB_DIR)/site docs
+
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(WEB_DIR)
 
