@@ -471,6 +471,12 @@ class Offline(PageTest):
     def test_the_single_file_from_disk(self):
         url = "file://" + cp.os.path.abspath(cp.os.path.join(cp.SITE, "quorvel.html"))
         card = cp.CardPage(self.browser, None, url=url)
+        policy = card.evaluate("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'none'", policy)
+        self.assertNotIn("unsafe-inline", policy)
+        self.assertRegex(policy, r"script-src 'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval'")
+        self.assertEqual(card.evaluate("document.scripts.length"), 1)
+        self.assertEqual(card.evaluate("navigator.serviceWorker.controller"), None)
         self.assertEqual(card.state()["heading"], "BINGO CARD")
         self.assertEqual(card.state()["focus"], "reset")
         name = card.state()["cells"]["16"]["name"]
