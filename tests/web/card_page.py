@@ -121,6 +121,13 @@ class CardPage:
         self.page = browser.new_page(width, height, scale, mobile, touch)
         self.page.goto(url or server.url)
 
+    @classmethod
+    def of(cls, browser, page):
+        """A page already opened (with settings of its own) and loaded."""
+        card = cls.__new__(cls)
+        card.browser, card.page = browser, page
+        return card
+
     def evaluate(self, expression):
         return self.page.evaluate(expression)
 

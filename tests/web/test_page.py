@@ -126,8 +126,7 @@ class Fonts(PageTest):
                 observer.disconnect();
             }).observe(document, {attributes: true, subtree: true, attributeFilter: ['class']});""")
         page.goto(self.server.url)
-        card = cp.CardPage.__new__(cp.CardPage)
-        card.browser, card.page = self.browser, page
+        card = cp.CardPage.of(self.browser, page)
         self.assertEqual(card.evaluate("window.facesAtShow"),
                          ["Quorvel Heading loaded", "Quorvel Letters loaded", "Quorvel Numbers loaded",
                           "Quorvel Text loaded"])
@@ -146,8 +145,7 @@ class Fonts(PageTest):
         page = self.browser.new_page()
         page.send("Network.setBlockedURLs", urls=["*.woff2"])
         page.goto(self.server.url)
-        card = cp.CardPage.__new__(cp.CardPage)
-        card.browser, card.page = self.browser, page
+        card = cp.CardPage.of(self.browser, page)
         for index in range(1, 26):
             if index != 13:
                 card.click(cp.centre(cp.cell(index)))

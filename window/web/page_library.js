@@ -32,8 +32,8 @@ mergeInto(LibraryManager.library, {
     Module['schemeChanged'] = quorvelPage.schemeChanged;
     // Two live regions taken in turn, so that the same news twice running is spoken twice.
     quorvelPage.news = [document.getElementById('news-a'), document.getElementById('news-b')];
-    // A press anywhere but on RESET leaves the focus where it is; nothing on the card is
-    // selected, dragged or given a menu.
+    // A press anywhere but on a button (RESET, the error box's) leaves the focus where it is;
+    // nothing on the card is selected, dragged or given a menu.
     document.addEventListener('mousedown', function (event) {
       if (event.target.tagName !== 'BUTTON') event.preventDefault();
     });
