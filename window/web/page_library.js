@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     ended: false,
     canvas: null,
     systemColours: null,
+    focusAtShow: -1,
     // A new colour scheme: the system colours are read anew.
     schemeChanged: function () { quorvelPage.systemColours = null; },
     // Every input goes through here to the one exported entry: none once the card has ended.
@@ -27,6 +28,7 @@ mergeInto(LibraryManager.library, {
     var form = document.getElementById('form');
     form.style.width = width + 'px';
     form.style.height = height + 'px';
+    Module['cardSize'] = [width, height];
     form.style.backgroundColor = quorvelColour(back);
     quorvelPage.form = form;
     Module['schemeChanged'] = quorvelPage.schemeChanged;
@@ -134,6 +136,11 @@ mergeInto(LibraryManager.library, {
 
   quorvel_page_focus__deps: ['$quorvelFail', '$quorvelPage'],
   quorvel_page_focus: function (id) {
+    // Before the card shows, the focus waits for it: a hidden control cannot take it.
+    if (!document.documentElement.classList.contains('ready')) {
+      quorvelPage.focusAtShow = id;
+      return;
+    }
     try { quorvelPage.controls[id].focus(); } catch (error) { quorvelFail(error); }
   },
 
@@ -141,7 +148,7 @@ mergeInto(LibraryManager.library, {
   quorvel_page_show: function () {
     if (Module['fitCard']) Module['fitCard']();
     document.documentElement.classList.add('ready');
-    var focused = document.querySelector('button');
+    var focused = quorvelPage.controls[quorvelPage.focusAtShow];
     if (focused) focused.focus();
   },
 

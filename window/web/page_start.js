@@ -34,9 +34,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // larger one shows it at its design size, centred on whole pixels.
   function fit() {
     var form = document.getElementById('form');
-    var width = form.offsetWidth;
-    var height = form.offsetHeight;
-    if (width === 0 || height === 0) return;
+    var size = Module['cardSize'];
+    if (!size) return;
+    var width = size[0];
+    var height = size[1];
     var viewWidth = document.documentElement.clientWidth;
     var viewHeight = document.documentElement.clientHeight;
     var scale = Math.min(1, viewWidth / width, viewHeight / height);
