@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench screenshot clean windows
+.PHONY: all deps configure build run test bench screenshot clean windows web
 
 all: build
 
@@ -33,33 +33,50 @@ windows: build
 	  -DQUORVEL_HOST_EXPORTS=$(abspath $(BUILD_DIR))/quorvel-host-exports.cmake $(REQUIRE_FLAGS) >/dev/null
 	@cmake --build $(WINDOWS_DIR) --parallel $(JOBS)
 
+# The web build, compiled to WebAssembly with Debian's emscripten: $(WEB_DIR)/site/ is the folder
+# a static web server serves as it is, and $(WEB_DIR)/site/quorvel.html the page in one file.
+# emcc runs its tools under node, which finds Debian's node modules only through NODE_PATH.
+WEB_DIR ?= build-web
+web: export NODE_PATH = /usr/share/nodejs
+web: deps
+	@emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WEB_DIR) --parallel $(JOBS)
+
 # The plain build, checked with clang-tidy as it compiles, and its tests; the Windows build's
-# tests under Wine; then the whole suite again from a second build made with AddressSanitizer
+# tests under Wine; the web build's under node and headless Chromium; then the whole suite again from a second build made with AddressSanitizer
 # and UndefinedBehaviorSanitizer (in $(BUILD_DIR)-asan), which the plain build's clang-tidy has
 # already seen.
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
 test: LINT_FLAGS = -DQUORVEL_CLANG_TIDY=ON
 test: REQUIRE_FLAGS = -DQUORVEL_REQUIRE_ALL_TESTS=ON
-test: build windows
+test: build windows web
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(WEB_DIR) --output-on-failure --parallel $(JOBS)
 	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON -DQUORVEL_CLANG_TIDY=OFF $(REQUIRE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 
-bench: build windows
+bench: build windows web
 	@tools/run-benchmarks $(BUILD_DIR)
 
 # The README's picture, taken from the real program.
 screenshot: build
 	@tools/screenshot ./$(BUILD_DIR)/quorvel docs/screenshot.png
 
+# The README's pictures of the web page, taken from headless Chromium.
+.PHONY: web-screenshots
+web-screenshots: web
+	@/usr/bin/python3 tools/web/screenshots.py $(WEB_DIR)/site docs
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(WEB_DIR)
 
 # The Debian package (CPack), written into the build directory, and the Windows archive
-# ($(WINDOWS_DIR)/quorvel-VERSION-windows-x64.zip: the .exe, a read-me and the licence).
+# ($(WINDOWS_DIR)/quorvel-VERSION-windows-x64.zip: the .exe, a read-me and the licence), and the
+# web site's ($(WEB_DIR)/quorvel-VERSION-web.zip).
 .PHONY: package
-package: build windows
+package: build windows web
 	@cmake --build $(BUILD_DIR) --target package
 	@cmake --build $(WINDOWS_DIR) --target windows_zip
+	@cmake --build $(WEB_DIR) --target web_zip

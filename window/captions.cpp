@@ -1,5 +1,7 @@
 #include "window/captions.h"
 
+#include <cmath>
+
 #include "card/card_types.h"
 #include "window/looks.h"
 #include "window/twips.h"
@@ -29,6 +31,15 @@ CaptionBox CaptionBoxOf(const ControlDesign& design, int dpi) {
   const int border = IsCellElement(design.role) ? 1 : design.border;
   const PixelRect area = CaptionArea(ToPixels(design.rect, dpi), border);
   return {area.Width(), area.Height(), design.alignment};
+}
+
+bool CaptionFits(const CaptionBox& box, std::string_view caption, const CaptionExtent& extent, double slack) {
+  const double width = box.width;
+  if (extent.advance > width && caption.find(' ') != std::string_view::npos) return false;
+  const double origin = box.alignment == Alignment::Centre ? (width - extent.advance) / 2 : 0;
+  return std::floor(origin + extent.inkLeft - slack) >= kCaptionClearance &&
+         std::ceil(origin + extent.inkRight + slack) <= width - kCaptionClearance &&
+         std::ceil(extent.inkBottom) <= box.height - kCaptionClearance;
 }
 
 bool FitsItsCaptions(const ControlDesign& design) {

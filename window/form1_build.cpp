@@ -60,8 +60,10 @@ void Form1::Build() {
       default: break;
     }
   }
-  // Column B's stripe stands leftmost, O's rightmost.
-  std::ranges::sort(stripes_, {}, [](const Label* stripe) { return stripe->Design().rect.left; });
+  // Column B's stripe stands leftmost, O's rightmost. (std::sort, not std::ranges::sort: the
+  // libc++ 14 of the WebAssembly build has no ranges algorithms yet.)
+  std::sort(stripes_.begin(), stripes_.end(),
+            [](const Label* a, const Label* b) { return a->Design().rect.left < b->Design().rect.left; });
   window_->SetDesktopColoursHandler([this] { desktopColourUsers_.Refresh(frontEnd_); });
 
   // A press on a cell that RESET overtakes began on the old card: its release marks nothing.

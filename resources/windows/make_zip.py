@@ -5,6 +5,7 @@ text members with CRLF line ends.
 
 usage: make_zip.py OUT.zip --source-dir DIR --release-date YYYY-MM-DD
                    [--file NAME=FILE]... [--text NAME=FILE]... [--licence NAME=COPYRIGHT_FILE]
+                   [--data NAME=FILE]...   (kept byte for byte, not executable)
 """
 import argparse
 import calendar
@@ -67,11 +68,14 @@ def main():
     parser.add_argument("--text", type=pair, action="append", default=[])
     parser.add_argument("--licence", type=pair)
     parser.add_argument("--file", type=pair, action="append", default=[])
+    parser.add_argument("--data", type=pair, action="append", default=[])
     args = parser.parse_args()
 
     members = {}
     for name, path in args.file:
         members[name] = (open(path, "rb").read(), 0o755)
+    for name, path in args.data:
+        members[name] = (open(path, "rb").read(), 0o644)
     for name, path in args.text:
         members[name] = (crlf(open(path, "rb").read()), 0o644)
     if args.licence:

@@ -20,6 +20,7 @@ artefacts=(
   "debian-package build/package/quorvel_*.deb"
   "windows-exe build-windows/quorvel.exe"
   "windows-zip build-windows/quorvel-*-windows-x64.zip"
+  "web-zip build-web/quorvel-*-web.zip"
 )
 
 build_one() {  # build_one FOLDER UMASK TZ LOCALE
@@ -39,6 +40,9 @@ build_one() {  # build_one FOLDER UMASK TZ LOCALE
     cmake -S "$dir/src" -B "$dir/build-windows" -DCMAKE_TOOLCHAIN_FILE="$dir/src/cmake/mingw-w64-x86_64.cmake" \
       -DQUORVEL_HOST_EXPORTS="$dir/build/quorvel-host-exports.cmake"
     cmake --build "$dir/build-windows" --parallel "$jobs" --target windows_zip
+    # The web site's archive holds every file of the site, the single-file page among them.
+    NODE_PATH=/usr/share/nodejs emcmake cmake -S "$dir/src" -B "$dir/build-web" -DCMAKE_BUILD_TYPE=Release
+    NODE_PATH=/usr/share/nodejs cmake --build "$dir/build-web" --parallel "$jobs" --target web_zip
   ) >"$dir.log" 2>&1; then
     echo "the build in $dir failed:"
     tail -n 40 "$dir.log"

@@ -7,10 +7,9 @@
 
 namespace quorvel {
 
-// Pixels of background kept between a caption's ink and each side of its text rectangle (inside
-// the sunken edge, where the label has one): for the sides and the bottom the font is narrowed,
-// for the top another face is taken.
-inline constexpr int kCaptionClearance = 2;
+// The captions keep kCaptionClearance (captions.h) from each side of their text rectangle
+// (inside the sunken edge, where the label has one): for the sides and the bottom the font is
+// narrowed, for the top another face is taken.
 
 // Stretch is never narrowed below this (QFont's extra-condensed width); past it, the size falls.
 inline constexpr int kNarrowestStretch = QFont::ExtraCondensed;

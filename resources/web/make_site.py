@@ -1,0 +1,190 @@
+"""Writes the card's web site: a folder that any static server serves as it is, and one
+self-contained page that plays from a file.
+
+The folder holds the page, its script and WebAssembly, its style sheet, the fonts subset to the
+characters the card shows (WOFF2, with their licence texts), the web app manifest, the icons and
+a service worker that caches exactly those files. Every output depends only on the inputs: the
+same inputs give the same bytes.
+"""
+
+import argparse
+import base64
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+
+# Subsets keep the names that carry the copyright and licence, and no hinting.
+SUBSET_FLAGS = ["--flavor=woff2", "--layout-features=kern", "--no-hinting", "--desubroutinize",
+                "--name-IDs=0,1,2,3,4,5,6,13,14", "--name-languages=*", "--notdef-outline"]
+
+
+def csp(script, style, font, img, extra=""):
+    return ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; font-src %s; img-src %s; "
+            "base-uri 'none'; form-action 'none'%s" % (script, style, font, img, extra))
+
+
+def sha256_source(text):
+    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
+
+
+def font_faces(fonts, url_of):
+    rules = []
+    for face in fonts:
+        rules.append('@font-face { font-family: "%s"; src: url(%s) format("woff2"); font-weight: %s; '
+                     "font-style: normal; font-display: block; }" % (face["face"], url_of(face), face["weight"]))
+    return "\n".join(rules) + "\n"
+
+
+def render_icons(args, html, fonts, page_css):
+    """Each icon size, rendered by headless Chromium from the real page dealing one fixed card:
+    the card centred on a square of window grey, drawn at the icon's own size, not scaled down."""
+    import sys
+    import tempfile
+    sys.path.insert(0, args.tools)
+    import cdp
+    import serve
+    pngs = {}
+    with tempfile.TemporaryDirectory(prefix="quorvel-icons-") as folder:
+        os.makedirs(os.path.join(folder, "fonts"))
+        for face in fonts:
+            shutil.copyfile(face["path"], os.path.join(folder, face["file"]))
+        write(os.path.join(folder, "quorvel.css"), font_faces(fonts, lambda f: f["file"]) + page_css)
+        shutil.copyfile(args.icon_js, os.path.join(folder, "quorvel.js"))
+        shutil.copyfile(os.path.splitext(args.icon_js)[0] + ".wasm", os.path.join(folder, "quorvel_icon.wasm"))
+        head = '<link rel="stylesheet" href="quorvel.css">\n<script src="quorvel.js" defer></script>'
+        page = (html.replace(' data-service-worker="sw.js"', "")
+                .replace("@CSP@", csp("'self'", "'self'", "'self'", "'self'", "; connect-src 'self'"))
+                .replace("@HEAD@", head).replace("@BODY@", ""))
+        write(os.path.join(folder, "index.html"), page)
+        with serve.Server(folder) as server, cdp.Browser() as browser:
+            for size in args.icon_size:
+                # A square as tall as the card, at the scale that makes it `size` pixels.
+                tab = browser.new_page(454, 454, size / 454)
+                tab.goto(server.url)
+                tab.frame()
+                data = tab.send("Page.captureScreenshot", format="png",
+                                clip={"x": 0, "y": 0, "width": 454, "height": 454, "scale": 1})["data"]
+                pngs[size] = base64.b64decode(data)
+    return pngs
+
+
+def write(path, data):
+    mode = "wb" if isinstance(data, bytes) else "w"
+    with open(path, mode) as out:
+        out.write(data)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--js", required=True)
+    parser.add_argument("--wasm", required=True)
+    parser.add_argument("--single-js", required=True)
+    parser.add_argument("--css", required=True)
+    parser.add_argument("--html", required=True)
+    parser.add_argument("--sw", required=True)
+    parser.add_argument("--manifest", required=True)
+    parser.add_argument("--font-texts", nargs=argparse.REMAINDER,
+                        help="the command that prints FACE<TAB>CHARACTERS lines")
+    parser.add_argument("--font", action="append", default=[],
+                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE[,LICENCE] (the licence texts shipped beside it)")
+    parser.add_argument("--icon-js", help="the page script that always deals one card")
+    parser.add_argument("--icon-size", action="append", type=int, default=[])
+    parser.add_argument("--tools", help="the folder of the DevTools client (cdp.py, serve.py)")
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--single", required=True)
+    parser.add_argument("--pyftsubset", default="/usr/bin/pyftsubset")
+    args = parser.parse_args()
+
+    texts = {}
+    printed = subprocess.run(args.font_texts, check=True, capture_output=True, text=True).stdout
+    for line in printed.splitlines():
+        face, _, characters = line.partition("\t")
+        texts[face] = characters
+
+    if os.path.isdir(args.site):
+        shutil.rmtree(args.site)
+    os.makedirs(os.path.join(args.site, "fonts"))
+    os.makedirs(os.path.join(args.site, "icons"))
+
+    fonts = []
+    for spec in args.font:
+        face, _, rest = spec.partition("=")
+        name, weight, source, licence = rest.split(":")
+        if face not in texts:
+            raise SystemExit("no captions use the face " + face)
+        target = os.path.join(args.site, "fonts", name)
+        subprocess.run([args.pyftsubset, source, "--text=" + texts[face], "--output-file=" + target, *SUBSET_FLAGS],
+                       check=True)
+        for text in licence.split(","):
+            # A package's copyright file by the package's name; a licence by its own name.
+            if os.path.basename(text) == "copyright":
+                text_name = os.path.basename(os.path.dirname(text)) + "-copyright.txt"
+            else:
+                text_name = os.path.basename(text) + ".txt"
+            shutil.copyfile(text, os.path.join(args.site, "fonts", text_name))
+        fonts.append({"face": face, "file": "fonts/" + name, "weight": weight, "path": target})
+
+    page_css = open(args.css, encoding="utf-8").read()
+    write(os.path.join(args.site, "quorvel.css"), font_faces(fonts, lambda f: f["file"]) + page_css)
+    shutil.copyfile(args.js, os.path.join(args.site, "quorvel.js"))
+    shutil.copyfile(args.wasm, os.path.join(args.site, "quorvel.wasm"))
+
+    html = open(args.html, encoding="utf-8").read()
+    icons = []
+    if args.icon_js:
+        for size, png in render_icons(args, html, fonts, page_css).items():
+            name = "icons/icon-%d.png" % size
+            write(os.path.join(args.site, name), png)
+            icons.append({"src": name, "sizes": "%dx%d" % (size, size), "type": "image/png"})
+    manifest = open(args.manifest, encoding="utf-8").read().replace("@ICONS@", json.dumps(icons, indent=2))
+    write(os.path.join(args.site, "quorvel.webmanifest"), manifest)
+
+    head = ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
+    # The WebAssembly is fetched by the script: asked for at once, it loads beside the script.
+    head.append('<link rel="preload" href="quorvel.wasm" as="fetch" type="application/wasm" crossorigin>')
+    head.append('<link rel="stylesheet" href="quorvel.css">')
+    head.append('<link rel="manifest" href="quorvel.webmanifest">')
+    for icon in icons:
+        if icon["sizes"] in ("32x32", "192x192"):
+            head.append('<link rel="icon" href="%s" sizes="%s">' % (icon["src"], icon["sizes"]))
+    head.append('<script src="quorvel.js" defer></script>')
+    page = (html.replace("@CSP@", csp("'self'", "'self'", "'self'", "'self'",
+                                      "; connect-src 'self'; manifest-src 'self'; worker-src 'self'"))
+            .replace("@HEAD@", "\n".join(head)).replace("@BODY@", ""))
+    write(os.path.join(args.site, "index.html"), page)
+
+    # The service worker caches every file of the folder but itself, the single-file page and the
+    # licence texts, which the card does not need to play.
+    cached = sorted(os.path.relpath(os.path.join(root, name), args.site).replace(os.sep, "/")
+                    for root, _, names in os.walk(args.site) for name in names)
+    cached = ["./"] + [name for name in cached if name != "index.html" and not name.endswith(".txt")] + ["index.html"]
+    digest = hashlib.sha256()
+    for name in cached[1:]:
+        digest.update(name.encode() + b"\0" + open(os.path.join(args.site, name), "rb").read())
+    sw = (open(args.sw, encoding="utf-8").read().replace("@VERSION@", digest.hexdigest()[:16])
+          .replace("@FILES@", json.dumps(cached)))
+    write(os.path.join(args.site, "sw.js"), sw)
+
+    # The single file: the script with its WebAssembly inside, the style sheet with its fonts
+    # inside, the icon inline; its policy names the one script and the one style by their hashes.
+    def data_url(face):
+        return "data:font/woff2;base64," + base64.b64encode(open(face["path"], "rb").read()).decode()
+    style = font_faces(fonts, data_url) + page_css
+    script = open(args.single_js, encoding="utf-8").read()
+    if "</script" in script:
+        raise SystemExit("the script cannot be inlined: it holds </script")
+    single_head = ["<style>%s</style>" % style]
+    small = [i for i in icons if i["sizes"] == "32x32"]
+    if small:
+        png = open(os.path.join(args.site, small[0]["src"]), "rb").read()
+        single_head.append('<link rel="icon" href="data:image/png;base64,%s">' % base64.b64encode(png).decode())
+    single = (html.replace(' data-service-worker="sw.js"', "")
+              .replace("@CSP@", csp(sha256_source(script), sha256_source(style), "data:", "data:", "; connect-src data:"))
+              .replace("@HEAD@", "\n".join(single_head)).replace("@BODY@", "<script>%s</script>" % script))
+    write(args.single, single)
+
+
+if __name__ == "__main__":
+    main()

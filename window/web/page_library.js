@@ -1,0 +1,247 @@
+// The page's elements as the web front end uses them: each function here is one small DOM
+// operation, called from C++ (page.h). Controls are addressed by a number the front end gives
+// them; colours are 0xRRGGBB; strings are UTF-8 in WebAssembly memory, with their length.
+
+mergeInto(LibraryManager.library, {
+  $quorvelPage: {
+    form: null,
+    controls: [],
+    placed: [],  // the controls in the page's order, with their places
+    news: [],
+    newsTurn: 0,
+    ended: false,
+    canvas: null,
+    systemColours: null,
+    focusAtShow: -1,
+    // A new colour scheme: the system colours are read anew.
+    schemeChanged: function () { quorvelPage.systemColours = null; },
+    // Every input goes through here to the one exported entry: none once the card has ended.
+    deliver: function (control, action, inside) {
+      if (quorvelPage.ended) return;
+      Module['_quorvel_input'](control, action, inside);
+    },
+  },
+
+  quorvel_page_form__deps: ['$quorvelPage', '$quorvelColour'],
+  quorvel_page_form: function (width, height, back, title, titleLength) {
+    document.title = UTF8ToString(title, titleLength);
+    var form = document.getElementById('form');
+    form.style.width = width + 'px';
+    form.style.height = height + 'px';
+    Module['cardSize'] = [width, height];
+    form.style.backgroundColor = quorvelColour(back);
+    quorvelPage.form = form;
+    Module['schemeChanged'] = quorvelPage.schemeChanged;
+    // Two live regions taken in turn, so that the same news twice running is spoken twice.
+    quorvelPage.news = [document.getElementById('news-a'), document.getElementById('news-b')];
+    // A press anywhere but on a button (RESET, the error box's) leaves the focus where it is;
+    // nothing on the card is selected, dragged or given a menu.
+    document.addEventListener('mousedown', function (event) {
+      if (event.target.tagName !== 'BUTTON') event.preventDefault();
+    });
+    form.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+    form.addEventListener('dragstart', function (event) { event.preventDefault(); });
+  },
+
+  quorvel_page_label__deps: ['$quorvelPage', '$quorvelPlace'],
+  quorvel_page_label: function (id, left, top, width, height, alignLeft, visible, font, fontLength) {
+    var label = document.createElement('div');
+    label.className = 'label';
+    var caption = document.createElement('div');
+    caption.className = 'caption';
+    label.appendChild(caption);
+    var style = label.style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+    style.font = UTF8ToString(font, fontLength);
+    style.textAlign = alignLeft ? 'left' : 'center';
+    if (!visible) style.display = 'none';
+    // A press and its release, wherever it ends: the label keeps the pointer until then.
+    label.addEventListener('pointerdown', function (event) {
+      if (!event.isPrimary || event.button !== 0) return;
+      event.preventDefault();
+      label.setPointerCapture(event.pointerId);
+      quorvelPage.deliver(id, 0, 0);
+    });
+    label.addEventListener('pointerup', function (event) {
+      if (!event.isPrimary || event.button !== 0) return;
+      var r = label.getBoundingClientRect();
+      var inside = event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom;
+      quorvelPage.deliver(id, 1, inside ? 1 : 0);
+    });
+    label.addEventListener('pointercancel', function () { quorvelPage.deliver(id, 2, 0); });
+    // A click with no press before it: a screen reader's or the keyboard's, never the mouse's.
+    label.addEventListener('click', function (event) {
+      if (event.detail === 0) quorvelPage.deliver(id, 3, 0);
+    });
+    quorvelPage.controls[id] = label;
+    quorvelPlace(label, id, top, left);
+  },
+
+  quorvel_page_paint__deps: ['$quorvelFail', '$quorvelPage', '$quorvelColour'],
+  quorvel_page_paint: function (id, back, fore, edge) {
+    try {
+      var label = quorvelPage.controls[id];
+      label.style.backgroundColor = quorvelColour(back);
+      label.style.color = quorvelColour(fore);
+      label.classList.toggle('edge', edge !== 0);
+    } catch (error) { quorvelFail(error); }
+  },
+
+  quorvel_page_caption__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_caption: function (id, text, length) {
+    try {
+      quorvelPage.controls[id].firstChild.textContent = UTF8ToString(text, length);
+    } catch (error) { quorvelFail(error); }
+  },
+
+  quorvel_page_line_height__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_line_height: function (id, pixels) {
+    try {
+      quorvelPage.controls[id].style.lineHeight = pixels + 'px';
+    } catch (error) { quorvelFail(error); }
+  },
+
+  // role: 0 a check box, 1 static text.
+  quorvel_page_accessible__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_accessible: function (id, role, name, nameLength, checked) {
+    try {
+      var label = quorvelPage.controls[id];
+      if (role !== 0) return;
+      label.setAttribute('role', 'checkbox');
+      label.setAttribute('aria-label', UTF8ToString(name, nameLength));
+      label.setAttribute('aria-checked', checked ? 'true' : 'false');
+    } catch (error) { quorvelFail(error); }
+  },
+
+  quorvel_page_button__deps: ['$quorvelPage', '$quorvelPlace'],
+  quorvel_page_button: function (id, left, top, width, height, caption, captionLength, font, fontLength) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'reset';
+    button.textContent = UTF8ToString(caption, captionLength);
+    var style = button.style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+    style.font = UTF8ToString(font, fontLength);
+    // Mouse, touch, Space, Return and a screen reader's press all arrive as a click.
+    button.addEventListener('click', function () { quorvelPage.deliver(id, 3, 0); });
+    quorvelPage.controls[id] = button;
+    quorvelPlace(button, id, top, left);
+  },
+
+  quorvel_page_focus__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_focus: function (id) {
+    // Before the card shows, the focus waits for it: a hidden control cannot take it.
+    if (!document.documentElement.classList.contains('ready')) {
+      quorvelPage.focusAtShow = id;
+      return;
+    }
+    try { quorvelPage.controls[id].focus(); } catch (error) { quorvelFail(error); }
+  },
+
+  quorvel_page_show__deps: ['$quorvelPage'],
+  quorvel_page_show: function () {
+    if (Module['fitCard']) Module['fitCard']();
+    document.documentElement.classList.add('ready');
+    var focused = quorvelPage.controls[quorvelPage.focusAtShow];
+    if (focused) focused.focus();
+  },
+
+  // One of the browser's system colours, as the page's colour scheme shows it now. Read once
+  // for each scheme: reading a computed style amid the card's building would lay the page out
+  // anew each time.
+  quorvel_page_system_colour__deps: ['$quorvelPage'],
+  quorvel_page_system_colour: function (kind) {
+    if (!quorvelPage.systemColours) {
+      var style = getComputedStyle(document.getElementById('system-colours'));
+      quorvelPage.systemColours = [style.backgroundColor, style.color].map(function (value) {
+        var parts = value.match(/[0-9.]+/g).map(Number);
+        return ((parts[0] & 255) << 16) | ((parts[1] & 255) << 8) | (parts[2] & 255);
+      });
+    }
+    return quorvelPage.systemColours[kind === 0 ? 0 : 1];
+  },
+
+  // The extents of `count` captions (`texts`, each ended by a newline) in `font`, each on one
+  // line from the pen's origin: its advance, its ink's left and right from the origin, its ink's
+  // top and bottom below the line's top, and the line's height; six numbers each into `out`.
+  quorvel_page_measure__deps: ['$quorvelPage'],
+  quorvel_page_measure: function (font, fontLength, texts, textsLength, count, out) {
+    if (!quorvelPage.canvas) quorvelPage.canvas = document.createElement('canvas').getContext('2d');
+    var context = quorvelPage.canvas;
+    context.font = UTF8ToString(font, fontLength);
+    context.textAlign = 'left';
+    context.textBaseline = 'alphabetic';
+    var lines = UTF8ToString(texts, textsLength).split('\n');
+    for (var i = 0; i < count; ++i) {
+      var m = context.measureText(lines[i]);
+      var ascent = m.fontBoundingBoxAscent;
+      var at = (out >> 3) + 6 * i;
+      HEAPF64[at] = m.width;
+      HEAPF64[at + 1] = -m.actualBoundingBoxLeft;
+      HEAPF64[at + 2] = m.actualBoundingBoxRight;
+      HEAPF64[at + 3] = ascent - m.actualBoundingBoxAscent;
+      HEAPF64[at + 4] = ascent + m.actualBoundingBoxDescent;
+      HEAPF64[at + 5] = ascent + m.fontBoundingBoxDescent;
+    }
+  },
+
+  quorvel_page_announce__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_announce: function (text, length) {
+    // Once the card has ended after an error, it tells nothing more.
+    if (quorvelPage.ended) return;
+    try {
+      var regions = quorvelPage.news;
+      var turn = quorvelPage.newsTurn;
+      quorvelPage.newsTurn = 1 - turn;
+      regions[1 - turn].textContent = '';
+      regions[turn].textContent = UTF8ToString(text, length);
+    } catch (error) { quorvelFail(error); }
+  },
+
+  quorvel_page_error_box__deps: [],
+  quorvel_page_error_box: function (title, titleLength, message, messageLength) {
+    var box = document.getElementById('error-box');
+    box.querySelector('h1').textContent = UTF8ToString(title, titleLength);
+    box.querySelector('p').textContent = UTF8ToString(message, messageLength);
+    box.querySelector('button').onclick = function () { box.close(); };
+    if (!box.open) box.showModal();
+  },
+
+  // The card takes no more input: its controls are inert from now on.
+  quorvel_page_end__deps: ['$quorvelPage'],
+  quorvel_page_end: function () {
+    quorvelPage.ended = true;
+    if (quorvelPage.form) quorvelPage.form.inert = true;
+  },
+
+  // A failure of the page's elements is the toolkit's error: it goes on as a C++ exception from
+  // the call that met it, into the card window's handling of an error in a handler.
+  $quorvelFail: function (error) {
+    var text = String((error && error.message) || error);
+    _quorvel_toolkit_error(allocateUTF8OnStack(text));
+  },
+  $quorvelFail__deps: ['quorvel_toolkit_error'],
+
+  // A control stacks by the order it was added in (later in front), and reads in the order a
+  // player reads the card: by rows from the top, each from the left. A screen reader's lines,
+  // and the order of the tab key, follow the page's order, not its stacking.
+  $quorvelPlace: function (element, order, top, left) {
+    element.style.zIndex = String(order + 1);
+    var placed = quorvelPage.placed;
+    var at = 0;
+    while (at < placed.length && (placed[at].top < top || (placed[at].top === top && placed[at].left <= left))) ++at;
+    quorvelPage.form.insertBefore(element, at < placed.length ? placed[at].element : null);
+    placed.splice(at, 0, {element: element, top: top, left: left});
+  },
+  $quorvelPlace__deps: ['$quorvelPage'],
+
+  $quorvelColour: function (rgb) {
+    return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
+  },
+});

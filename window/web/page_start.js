@@ -1,0 +1,67 @@
+// The page's start, before the card window is built: one plain sentence where the browser
+// cannot run WebAssembly; the shipped fonts loaded before the card is first painted, so that
+// the captions are measured and drawn in them; the card fitted to the viewport from then on.
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+(function () {
+  if (typeof WebAssembly !== 'object') {
+    var sentence = document.getElementById('no-wasm');
+    if (sentence) sentence.hidden = false;
+  }
+
+  // The faces the style sheet declares, at the weights the card asks for.
+  var faces = ['700 12px "Quorvel Numbers"', '700 12px "Quorvel Letters"', '600 12px "Quorvel Heading"',
+               '400 12px "Quorvel Text"'];
+  // A face that cannot load leaves its stand-ins, and the caption fit, to do without it.
+  var kFontPatience = 3000;
+
+  Module['preRun'] = [function () {
+    addRunDependency('fonts');
+    var done = false;
+    var go = function () {
+      if (done) return;
+      done = true;
+      removeRunDependency('fonts');
+    };
+    var loads = faces.map(function (face) {
+      return document.fonts.load(face).catch(function () { return []; });
+    });
+    Promise.all(loads).then(go);
+    setTimeout(go, kFontPatience);
+  }];
+
+  // A viewport narrower or shorter than the card shows the whole card, scaled down to fit; a
+  // larger one shows it at its design size, centred on whole pixels.
+  function fit() {
+    var form = document.getElementById('form');
+    var size = Module['cardSize'];
+    if (!size) return;
+    var width = size[0];
+    var height = size[1];
+    var viewWidth = document.documentElement.clientWidth;
+    var viewHeight = document.documentElement.clientHeight;
+    var scale = Math.min(1, viewWidth / width, viewHeight / height);
+    var left = Math.max(0, Math.floor((viewWidth - width * scale) / 2));
+    var top = Math.max(0, Math.floor((viewHeight - height * scale) / 2));
+    form.style.transform = 'translate(' + left + 'px,' + top + 'px)' + (scale < 1 ? ' scale(' + scale + ')' : '');
+  }
+  Module['fitCard'] = fit;
+  window.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', fit);
+
+  // A new colour scheme (forced colours) gives new system colours.
+  if (window.matchMedia) {
+    window.matchMedia('(forced-colors: active)').addEventListener('change', function () {
+      if (Module['schemeChanged']) Module['schemeChanged']();
+      if (Module['_quorvel_desktop_colours_changed']) Module['_quorvel_desktop_colours_changed']();
+    });
+  }
+
+  // Installed as an app and played offline, where the page is served (not from a file).
+  var worker = document.documentElement.getAttribute('data-service-worker');
+  if (worker && 'serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register(worker).catch(function () {});
+    });
+  }
+})();

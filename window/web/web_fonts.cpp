@@ -1,0 +1,79 @@
+#include "window/web/web_fonts.h"
+
+#include <array>
+#include <cmath>
+
+#include "window/font_stand_ins.h"
+#include "window/twips.h"
+
+namespace quorvel {
+namespace {
+
+// The faces the page ships (its style sheet declares them), by the design family they stand in
+// for; the default user-interface font is the empty family.
+struct ShippedFace {
+  std::string_view family;
+  std::string_view face;
+  std::string_view generic;  // the browser's own kind of face, where neither it nor a stand-in loads
+};
+constexpr std::array<ShippedFace, 4> kShipped{{
+    {"Impact", "Quorvel Numbers", "sans-serif"},
+    {"Tahoma", "Quorvel Letters", "sans-serif"},
+    {"Bookman Old Style", "Quorvel Heading", "serif"},
+    {"", "Quorvel Text", "sans-serif"},
+}};
+
+// The default user-interface font's size, as the desktop's usual 9-point font shows it.
+constexpr double kUiFontPixels = 12;
+
+void AddFamily(std::string& list, std::string_view family) {
+  if (!list.empty()) list += ", ";
+  list += '"';
+  list += family;
+  list += '"';
+}
+
+const ShippedFace* Shipped(const FontDesign& design) {
+  for (const ShippedFace& shipped : kShipped) {
+    if (shipped.family == design.family) return &shipped;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string_view ShippedFaceFor(const FontDesign& design) {
+  const ShippedFace* shipped = Shipped(design);
+  return shipped != nullptr ? shipped->face : std::string_view{};
+}
+
+std::string WebFont::Css() const {
+  std::string css = std::to_string(weight);
+  css += ' ';
+  // Whole and quarter pixels print exactly.
+  const double quarters = std::round(pixels * 4);
+  css += std::to_string(static_cast<int>(quarters) / 4);
+  if (const int rest = static_cast<int>(quarters) % 4; rest != 0) css += rest == 2 ? ".5" : rest == 1 ? ".25" : ".75";
+  css += "px ";
+  css += families;
+  return css;
+}
+
+WebFont WebFontFor(const FontDesign& design) {
+  WebFont font{{}, design.weight, design.family.empty() ? kUiFontPixels : PointsToPixels(design.points)};
+  if (const std::string_view face = ShippedFaceFor(design); !face.empty()) AddFamily(font.families, face);
+  if (const StandIns* standIns = StandInsFor(design.family)) {
+    for (const StandInFace& face : standIns->faces) {
+      if (face.minWeight == 0) AddFamily(font.families, face.name);
+    }
+    if (standIns->heavy) font.weight = 700;
+  } else if (!design.family.empty()) {
+    AddFamily(font.families, design.family);
+  }
+  const ShippedFace* shipped = Shipped(design);
+  font.families += ", ";
+  font.families += shipped != nullptr ? shipped->generic : "sans-serif";
+  return font;
+}
+
+}  // namespace quorvel

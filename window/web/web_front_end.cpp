@@ -1,0 +1,140 @@
+#include "window/web/web_front_end.h"
+
+#include <emscripten.h>
+
+#include <stdexcept>
+
+#include "window/accessibility.h"
+#include "window/handler_errors.h"
+#include "window/twips.h"
+#include "window/web/web_fonts.h"
+
+namespace quorvel {
+namespace {
+
+FormPage* current = nullptr;
+
+// CSS pixels are 96-dpi pixels: the design's rectangles at 96 dpi, whatever the device's scale.
+PixelRect CssRect(const TwipsRect& rect) { return ToPixels(rect); }
+
+}  // namespace
+
+LabelElement::LabelElement(int id, Label& label) : id_(id), label_(label) {
+  const ControlDesign& design = label.Design();
+  const PixelRect r = CssRect(design.rect);
+  const WebFont font = ControlFont(design);
+  const std::string css = font.Css();
+  quorvel_page_label(id, r.left, r.top, r.Width(), r.Height(), design.alignment == Alignment::Left ? 1 : 0,
+                     design.visible ? 1 : 0, css.data(), css.size());
+  quorvel_page_line_height(id, LineHeight(font));
+  Paint();
+  Name();
+  label.AttachView(*this);
+}
+
+void LabelElement::Changed(LabelChanges changes) {
+  if (changes.looks) Paint();
+  if (changes.name || changes.mark) Name();
+}
+
+void LabelElement::Paint() {
+  quorvel_page_paint(id_, page::Packed(label_.BackColor()), page::Packed(label_.ForeColor()),
+                     label_.BorderStyle() == 1 ? 1 : 0);
+}
+
+void LabelElement::Name() {
+  const std::string& caption = label_.Caption();
+  quorvel_page_caption(id_, caption.data(), caption.size());
+  if (!ShownToScreenReaders(label_.Design())) return;
+  const int role = AccessibleRoleOf(label_.Role()) == AccessibleRole::CheckBox ? 0 : 1;
+  const std::string name = AccessibleName(label_);
+  quorvel_page_accessible(id_, role, name.data(), name.size(), Checked(label_) ? 1 : 0);
+}
+
+ButtonElement::ButtonElement(int id, PushButton& button) : id_(id), button_(button) {
+  const ControlDesign& design = button.Design();
+  const PixelRect r = CssRect(design.rect);
+  const std::string css = ControlFont(design).Css();
+  quorvel_page_button(id, r.left, r.top, r.Width(), r.Height(), design.caption.data(), design.caption.size(),
+                      css.data(), css.size());
+  button.AttachView(*this);
+}
+
+FormPage::FormPage(const FormDesign& design, FrontEnd& frontEnd) : frontEnd_(frontEnd) {
+  quorvel_page_form(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight), page::Packed(design.back),
+                    design.title.data(), design.title.size());
+  current = this;
+}
+
+FormPage::~FormPage() {
+  if (current == this) current = nullptr;
+}
+
+FormPage* FormPage::Current() { return current; }
+
+// Each control is appended in front of the ones before it.
+void FormPage::AddLabel(Label& label) {
+  const int id = static_cast<int>(labels_.size());
+  labels_.push_back(std::make_unique<LabelElement>(id, label));
+}
+
+void FormPage::AddButton(PushButton& button) {
+  buttonId_ = 1000;
+  button_ = std::make_unique<ButtonElement>(buttonId_, button);
+}
+
+void FormPage::Deliver(int control, page::Input input, bool inside) {
+  InvokeHandler([&] { DeliverNow(control, input, inside); }, frontEnd_);
+}
+
+void FormPage::DeliverNow(int control, page::Input input, bool inside) {
+  if (control == buttonId_) {
+    if (input == page::Input::Click) button_->Model().Click();
+    return;
+  }
+  if (control < 0 || control >= static_cast<int>(labels_.size())) return;
+  Label& label = labels_[static_cast<std::size_t>(control)]->Model();
+  switch (input) {
+    case page::Input::Press: label.Press(); break;
+    case page::Input::Release: label.Release(inside); break;
+    case page::Input::Cancel: label.CancelPress(); break;
+    case page::Input::Click: label.Click(); break;
+  }
+}
+
+void FormPage::DesktopColoursChanged() {
+  if (desktopColours_) InvokeHandler(desktopColours_, frontEnd_);
+}
+
+std::unique_ptr<FormWindow> WebFrontEnd::CreateFormWindow(const FormDesign& design) {
+  return std::make_unique<FormPage>(design, *this);
+}
+
+Rgb WebFrontEnd::DesktopColour(Colour::Kind kind) const {
+  return page::Unpacked(quorvel_page_system_colour(kind == Colour::Kind::ButtonText ? 1 : 0));
+}
+
+void WebFrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {
+  quorvel_page_error_box(title.data(), title.size(), message.data(), message.size());
+}
+
+// A page cannot end itself: the card takes no more input, and the error box stays.
+void WebFrontEnd::EndAfterError() noexcept { quorvel_page_end(); }
+
+}  // namespace quorvel
+
+// The page's one input entry: every press, release, cancelled press and click of a control.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_input(int control, int input, int inside) {
+  if (quorvel::FormPage* form = quorvel::FormPage::Current()) {
+    form->Deliver(control, static_cast<quorvel::page::Input>(input), inside != 0);
+  }
+}
+
+// A DOM operation failed (page_library.js): the toolkit reports an error, which stops the handler
+// that called it.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(const char* what) { throw std::runtime_error(what); }
+
+// The browser's colour scheme changed: the labels that keep desktop colours take the new ones.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_desktop_colours_changed() {
+  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->DesktopColoursChanged();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "window/front_end.h"
+#include "window/label.h"
+#include "window/push_button.h"
+#include "window/web/page.h"
+
+namespace quorvel {
+
+// One label as an element of the page: an absolutely placed box at the design rectangle in
+// CSS pixels (15 twips to one), its caption in a child clipped to the caption area.
+class LabelElement final : public LabelView {
+ public:
+  LabelElement(int id, Label& label);
+  void Changed(LabelChanges changes) override;
+  Label& Model() { return label_; }
+
+ private:
+  void Paint();
+  void Name();
+
+  int id_;
+  Label& label_;
+};
+
+// RESET as a real <button>: the page's own focus, keys and screen-reader press.
+class ButtonElement final : public ButtonView {
+ public:
+  ButtonElement(int id, PushButton& button);
+  void TakeFocus() override { quorvel_page_focus(id_); }
+  PushButton& Model() { return button_; }
+
+ private:
+  int id_;
+  PushButton& button_;
+};
+
+// The window as the page: one box of the client area's size, the controls inside it.
+class FormPage final : public FormWindow {
+ public:
+  FormPage(const FormDesign& design, FrontEnd& frontEnd);
+  ~FormPage() override;
+
+  void AddLabel(Label& label) override;
+  void AddButton(PushButton& button) override;
+  void Show() override { quorvel_page_show(); }
+  void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
+  void Announce(std::string_view news) override { quorvel_page_announce(news.data(), news.size()); }
+
+  // What the page's input entry delivers, by control number. An error that escapes the card
+  // window's own handling (its news told after a handler) is handled as one in a handler.
+  void Deliver(int control, page::Input input, bool inside);
+  void DesktopColoursChanged();
+
+  // The page's one window, while it exists.
+  static FormPage* Current();
+
+ private:
+  void DeliverNow(int control, page::Input input, bool inside);
+
+  FrontEnd& frontEnd_;
+  std::vector<std::unique_ptr<LabelElement>> labels_;
+  std::unique_ptr<ButtonElement> button_;
+  int buttonId_ = -1;
+  std::function<void()> desktopColours_;
+};
+
+// The front end on the page: its elements, the browser's system colours, a dialog for errors.
+class WebFrontEnd final : public FrontEnd {
+ public:
+  std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) override;
+  Rgb DesktopColour(Colour::Kind kind) const override;
+  void ShowErrorBox(std::string_view title, std::string_view message) noexcept override;
+  void EndAfterError() noexcept override;
+};
+
+}  // namespace quorvel
