@@ -6,14 +6,14 @@
 #include "window/web/web_front_end.h"
 
 #ifdef QUORVEL_FIXED_DEAL
-#include "resources/icon/fixed_deal_source.h"
+#include "card/seed_sequence_source.h"
 #else
 #include "card/xoshiro_source.h"
 #endif
 
 int main() {
 #ifdef QUORVEL_FIXED_DEAL
-  static quorvel::FixedDealSource random(QUORVEL_FIXED_DEAL);
+  static quorvel::SeedSequenceSource random(QUORVEL_FIXED_DEAL, 0);  // every deal the same card
 #else
   static quorvel::XoshiroSource random;
 #endif

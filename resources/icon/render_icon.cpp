@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 #include "resources/icon/ico_file.h"
 #include "resources/icon/icon_images.h"
 #include "resources/icon/window_frame.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_icon OUT_DIR APP_ID SIZE...\n");
     return 2;
   }
-  quorvel::testing::SeedSequenceSource random(kIconSeed, 0);  // every deal the same card
+  quorvel::SeedSequenceSource random(kIconSeed, 0);  // every deal the same card
   quorvel::QtFrontEnd frontEnd;
   quorvel::Form1 form(random, frontEnd);
   form.Show();

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
@@ -22,7 +22,7 @@ namespace quorvel::accessibility {
 // A shown card window and what a screen reader reads of it.
 struct ShownForm {
   explicit ShownForm(std::uint64_t seed) : source(seed), form(source, frontEnd) { form.Show(); }
-  testing::SeedSequenceSource source;
+  SeedSequenceSource source;
   QtFrontEnd frontEnd;
   Form1 form;
 };

@@ -11,7 +11,7 @@
 #include "card/xoshiro_source.h"
 #include "card_test_support.h"
 #include "fake_random_sources.h"
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 
 namespace quorvel {
 namespace {
@@ -21,7 +21,6 @@ using fakes::ConstantSource;
 using fakes::CyclingSource;
 using fakes::RecordingSource;
 using fakes::ScriptedSource;
-using testing::SeedSequenceSource;
 
 // A value that NextUniform may return and DrawPosition maps to `position`.
 double Draws(int position) { return (position - 0.5) / kPoolSize; }

@@ -11,12 +11,11 @@
 
 #include "card/deal.h"
 #include "tests/fairness/fairness_checks.h"
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 
 namespace quorvel::fairness {
 namespace {
 
-using testing::SeedSequenceSource;
 
 constexpr int kDeals = 5000;
 constexpr int kGames = 4 * kDeals;  // each card played with four call orders

@@ -30,7 +30,7 @@
 #include "tests/support/design_size.h"
 #include "tests/support/label_named.h"
 #include "tests/support/only_these_fonts.h"
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/caption_fit.h"
@@ -221,7 +221,7 @@ class FontSetTest : public ::testing::Test {
     return *label;
   }
 
-  testing::SeedSequenceSource source_{12};
+  SeedSequenceSource source_{12};
   QtFrontEnd frontEnd_;
   Form1 form_{source_, frontEnd_};
 };

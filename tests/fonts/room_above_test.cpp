@@ -18,7 +18,7 @@
 #include <string>
 
 #include "tests/support/only_these_fonts.h"
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/caption_fit.h"
@@ -106,7 +106,7 @@ TEST(RoomAboveTest, TheFlaggedFaceStartsItsLineAtItsCapitals) {
 }
 
 TEST(RoomAboveTest, NumbersAndFreeKeepRoomBelowTheEdge) {
-  testing::SeedSequenceSource source(12);
+  SeedSequenceSource source(12);
   QtFrontEnd frontEnd;
   Form1 form(source, frontEnd);
   form.Show();

@@ -46,7 +46,8 @@ TEST(DesignRoles, EachRoleHasItsControls) {
 
 TEST(DesignRoles, StripesStandBToOLeftToRight) {
   std::vector<const ControlDesign*> stripes = WithRole(ControlRole::Stripe);
-  std::ranges::sort(stripes, {}, [](const ControlDesign* d) { return d->rect.left; });
+  std::sort(stripes.begin(), stripes.end(),
+            [](const ControlDesign* a, const ControlDesign* b) { return a->rect.left < b->rect.left; });
   std::string letters;
   for (const ControlDesign* stripe : stripes) letters += stripe->caption;
   EXPECT_EQ(letters, "BINGO");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/support/null_front_end.h"
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 #include "window/form1.h"
 
 namespace quorvel {

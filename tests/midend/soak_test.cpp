@@ -9,7 +9,7 @@
 
 #include "tests/soak/soak_run.h"
 #include "tests/support/null_front_end.h"
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 #include "window/form1.h"
 
 namespace quorvel::soak {
@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint64_t kSeed = 20261218;
 
 TEST(Soak, EveryEventMatchesTheModel) {
-  testing::SeedSequenceSource source(kSeed);
+  SeedSequenceSource source(kSeed);
   testing::NullFrontEnd frontEnd;
   Form1 form(source, frontEnd);
   form.Show();

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "tests/soak/soak_run.h"
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/form_widget.h"
 #include "window/qt/qt_front_end.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr std::uint64_t kSeed = 20261218;
 
 TEST(WindowSoak, EveryEventMatchesTheModel) {
-  testing::SeedSequenceSource source(kSeed);  // reproducible cards, though the model needs none
+  SeedSequenceSource source(kSeed);  // reproducible cards, though the model needs none
   QtFrontEnd frontEnd;
   Form1 form(source, frontEnd);
   form.Show();

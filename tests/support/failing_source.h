@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "card/random_source.h"
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 
 namespace quorvel::testing {
 

@@ -11,15 +11,15 @@ void NullLabelView::Changed(LabelChanges changes) {
 }
 
 int NullLabelView::Repaints() const {
-  return static_cast<int>(std::ranges::count_if(told_, [](const LabelChanges& c) { return c.looks; }));
+  return static_cast<int>(std::count_if(told_.begin(), told_.end(), [](const LabelChanges& c) { return c.looks; }));
 }
 
 int NullLabelView::NameChanges() const {
-  return static_cast<int>(std::ranges::count_if(told_, [](const LabelChanges& c) { return c.name; }));
+  return static_cast<int>(std::count_if(told_.begin(), told_.end(), [](const LabelChanges& c) { return c.name; }));
 }
 
 int NullLabelView::MarkChanges() const {
-  return static_cast<int>(std::ranges::count_if(told_, [](const LabelChanges& c) { return c.mark; }));
+  return static_cast<int>(std::count_if(told_.begin(), told_.end(), [](const LabelChanges& c) { return c.mark; }));
 }
 
 void NullButtonView::TakeFocus() {

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/seed_sequence_source.h"
+#include "card/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"

@@ -5,9 +5,10 @@
 #include "card/random_source.h"
 #include "card/xoshiro_source.h"
 
-namespace quorvel::testing {
+namespace quorvel {
 
-// The real generator with a counter in place of the clock: the n-th reseed (n = 0, 1, ...)
+// The real generator with a counter in place of the clock, for the tests and for pictures of
+// the window that must come out the same each time: the n-th reseed (n = 0, 1, ...)
 // seeds it with firstSeed + n * step, so every run repeats the same deals. With step 1 each
 // deal differs from the last; with step 0 every reseed restarts one sequence, and every deal
 // gives the same card.
@@ -27,4 +28,4 @@ class SeedSequenceSource final : public RandomSource {
   std::uint64_t step_;
 };
 
-}  // namespace quorvel::testing
+}  // namespace quorvel
