@@ -60,11 +60,15 @@ program_start env ACCESSIBILITY_ENABLED=1 /usr/bin/chromium --no-sandbox --test-
   --disable-background-networking --disable-component-update --password-store=basic \
   --user-data-dir="$profile" --remote-debugging-port=0 --window-size=420,560 --app="$url"
 hear '^Finished loading Quorvel ver1\.0\.?$' 30
-# The window manager leaves a window that maps during start-up unfocused: focus it, as a click on
-# its title bar would; Orca then speaks the focused control.
-speech_mark
+# The window manager may leave a window that maps during start-up unfocused: focus it, as a click
+# on its title bar would. Orca then speaks the focused RESET, unless it did so already on the
+# page's arrival; where it says neither, Tab brings the focus to RESET and Orca speaks it then.
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-hear '^RESET push button'
+if ! hear '^RESET push button' 5 2>/dev/null; then
+  speech_mark
+  orca_key Tab
+  hear '^RESET push button'
+fi
 
 step "read title (Insert+KP_Enter)"
 speech_mark

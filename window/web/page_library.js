@@ -191,17 +191,26 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  quorvel_page_announce__deps: ['$quorvelFail', '$quorvelPage'],
+  // The news is written into the live region a moment after the event that made it: a screen
+  // reader drops the live news it has not yet spoken when it hears a mouse button or a key go
+  // down, and it may hear that press after the page's news. Each news keeps its turn.
+  $quorvelNewsDelay: 150,
+  quorvel_page_announce__deps: ['$quorvelFail', '$quorvelPage', '$quorvelNewsDelay'],
   quorvel_page_announce: function (text, length) {
     // Once the card has ended after an error, it tells nothing more.
     if (quorvelPage.ended) return;
+    var news;
     try {
+      news = UTF8ToString(text, length);
+    } catch (error) { quorvelFail(error); }
+    setTimeout(function () {
+      if (quorvelPage.ended) return;
       var regions = quorvelPage.news;
       var turn = quorvelPage.newsTurn;
       quorvelPage.newsTurn = 1 - turn;
       regions[1 - turn].textContent = '';
-      regions[turn].textContent = UTF8ToString(text, length);
-    } catch (error) { quorvelFail(error); }
+      regions[turn].textContent = news;
+    }, quorvelNewsDelay);
   },
 
   quorvel_page_error_box__deps: [],
