@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/identity.h"
+#include "app/qt/identity.h"
 
 namespace quorvel {
 namespace {

@@ -3,7 +3,7 @@
 // platforms in the order Qt 6 tries them and stops at the first that will start, so it never
 // refuses a start that Qt would make.
 // X and Wayland headers stay in this file: they must not meet the window code.
-#include "app/display_check.h"
+#include "app/qt/display_check.h"
 
 #include <fcntl.h>
 #include <poll.h>

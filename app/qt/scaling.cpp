@@ -1,4 +1,4 @@
-#include "app/scaling.h"
+#include "app/qt/scaling.h"
 
 #include <QGuiApplication>
 

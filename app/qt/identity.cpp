@@ -1,4 +1,4 @@
-#include "app/identity.h"
+#include "app/qt/identity.h"
 
 #include <QApplication>
 #include <QString>

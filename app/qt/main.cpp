@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/display_check.h"
-#include "app/display_check_guard.h"
-#include "app/identity.h"
-#include "app/scaling.h"
+#include "app/qt/display_check.h"
+#include "app/qt/display_check_guard.h"
+#include "app/qt/identity.h"
+#include "app/qt/scaling.h"
 #include "card/xoshiro_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"

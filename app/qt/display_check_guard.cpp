@@ -1,7 +1,7 @@
 // The display check cannot probe every platform beforehand (an EGL driver, a device in use);
 // what it cannot tell, Qt finds out during its start and ends with a fatal message. This turns
 // that into the program's own one line.
-#include "app/display_check_guard.h"
+#include "app/qt/display_check_guard.h"
 
 #include <QGuiApplication>
 #include <QString>
