@@ -109,8 +109,8 @@ def main():
     os.makedirs(os.path.join(args.site, "icons"))
 
     fonts = []
-    for spec in args.font:
-        face, _, rest = spec.partition("=")
+    for entry in args.font:
+        face, _, rest = entry.partition("=")
         name, weight, source, licence = rest.split(":")
         if face not in texts:
             raise SystemExit("no captions use the face " + face)
