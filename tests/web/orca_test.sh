@@ -62,12 +62,20 @@ program_start env ACCESSIBILITY_ENABLED=1 /usr/bin/chromium --no-sandbox --test-
 hear '^Finished loading Quorvel ver1\.0\.?$' 30
 # The window manager may leave a window that maps during start-up unfocused: focus it, as a click
 # on its title bar would. Orca then speaks the focused RESET, unless it did so already on the
-# page's arrival; where it says neither, Tab brings the focus to RESET and Orca speaks it then.
+# page's arrival. Where it says neither (or says it late, after a Tab has taken the focus on),
+# Tab brings the focus round to RESET, the page's one control, and Orca speaks it then.
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
 if ! hear '^RESET push button' 5 2>/dev/null; then
-  speech_mark
-  orca_key Tab
-  hear '^RESET push button'
+  heard=
+  for _ in 1 2 3; do
+    speech_mark
+    orca_key Tab
+    if hear '^RESET push button' 10 2>/dev/null; then
+      heard=yes
+      break
+    fi
+  done
+  [[ -n $heard ]] || fail "Orca never spoke RESET, at arrival or after Tab"
 fi
 
 step "read title (Insert+KP_Enter)"
