@@ -112,3 +112,16 @@ function(quorvel_report_missing_tools)
     "-- Tests left out: ${count} tool(s) missing, each with the tests it costs "
     "(tools/install-deps installs them all; -DQUORVEL_REQUIRE_ALL_TESTS=ON makes this an error):\n${lines}")
 endfunction()
+
+# GoogleTest built from its sources (Debian's googletest package), for the trees that build their
+# tests for another platform (Windows, the browser), where no built GoogleTest is installed. Its
+# own code is not held to the project's warnings.
+set(QUORVEL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian's googletest package)")
+macro(quorvel_googletest_from_source)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${QUORVEL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  foreach(library gtest gtest_main)
+    target_compile_options(${library} PRIVATE -w)
+  endforeach()
+endmacro()
