@@ -47,15 +47,17 @@ web: deps
 # and UndefinedBehaviorSanitizer (in $(BUILD_DIR)-asan), which the plain build's clang-tidy has
 # already seen.
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
+# More ctest options for every leg (e.g. CTEST_FLAGS="-LE own_root", as the Debian 13 test runs it).
+CTEST_FLAGS ?=
 test: LINT_FLAGS = -DQUORVEL_CLANG_TIDY=ON
 test: REQUIRE_FLAGS = -DQUORVEL_REQUIRE_ALL_TESTS=ON
 test: build windows web
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
-	ctest --test-dir $(WINDOWS_DIR) --output-on-failure --parallel $(JOBS)
-	ctest --test-dir $(WEB_DIR) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) $(CTEST_FLAGS)
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure --parallel $(JOBS) $(CTEST_FLAGS)
+	ctest --test-dir $(WEB_DIR) --output-on-failure --parallel $(JOBS) $(CTEST_FLAGS)
 	@cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON -DQUORVEL_CLANG_TIDY=OFF $(REQUIRE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
-	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS) $(CTEST_FLAGS)
 
 bench: build windows web
 	@tools/run-benchmarks $(BUILD_DIR)

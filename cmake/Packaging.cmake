@@ -70,17 +70,17 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVEL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_architecture})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the window wants beyond its libraries. The fonts its faces resolve to: Liberation Sans
-# Narrow (only fonts-liberation 1.x has it) for the numbers, URW Bookman for the heading, and
-# DejaVu, the desktop font, named so that apt cannot let fonts-liberation stand in for it in
-# fontconfig's own font dependency. And the Wayland platform plugin, to run natively there.
-# Recommended, not required: the program narrows whatever font a system has until each caption
-# fits, and falls back to X11 without the plugin, so it works without them; apt installs
-# recommends by default, and a system that leaves them out keeps a working card.
-# Debian 13 has no fonts-liberation 1.x, so apt leaves that one out there: the numbers are drawn
-# in URW's Nimbus Sans Narrow. Its fonts-liberation-sans-narrow is not named: that Narrow starts
-# its line at the capitals' top, so the window passes it over for Nimbus Sans Narrow anyway.
+# Narrow for the numbers (in fonts-liberation 1.x on Debian 12, and in fonts-liberation-sans-narrow
+# beside a fonts-liberation 2.x that has none from Debian 13 on: one group of alternatives that
+# every release meets), URW's faces (Bookman for the heading, Nimbus Sans Narrow where Liberation's
+# Narrow leaves no room above its capitals), and DejaVu, the desktop font, named so that apt
+# cannot let fonts-liberation stand in for it in fontconfig's own font dependency. And the Wayland
+# platform plugin, to run natively there. Recommended, not required: the program narrows whatever
+# font a system has until each caption fits, and falls back to X11 without the plugin, so it
+# works without them; apt installs recommends by default, and a system that leaves them out
+# keeps a working card.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-liberation (<< 1:2), fonts-urw-base35, fonts-dejavu-core, qt6-wayland")
+    "fonts-liberation (<< 1:2) | fonts-liberation-sans-narrow, fonts-urw-base35, fonts-dejavu-core, qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME ${QUORVEL_NAME}_${QUORVEL_VERSION_TEXT}_${deb_architecture}.deb)
 set(CPACK_SOURCE_GENERATOR TXZ)
 # Every file of the package carries one time, the sources' (cmake/PackageTime.cmake, read when

@@ -55,4 +55,13 @@ const std::array<ControlDesign, kControlCount> kForm1Controls{{
 }};
 // clang-format on
 
+const ControlDesign& OnlyControlOf(ControlRole role) {
+  // The table is fixed, and its test holds each of these roles there once: the loop always
+  // finds it, so the last row only stands in to keep every path returning.
+  for (const ControlDesign& design : kForm1Controls) {
+    if (design.role == role) return design;
+  }
+  return kForm1Controls.back();
+}
+
 }  // namespace quorvel

@@ -76,4 +76,8 @@ extern const FormDesign kForm1Design;
 // Every control, front to back: entry 0 lies in front of all others.
 extern const std::array<ControlDesign, kControlCount> kForm1Controls;
 
+// The one control of `role` that the table has exactly once (the heading, the free square, the
+// credit line, RESET).
+const ControlDesign& OnlyControlOf(ControlRole role);
+
 }  // namespace quorvel

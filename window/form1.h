@@ -4,7 +4,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "card/card_types.h"
@@ -37,12 +36,12 @@ class Form1 {
   // The controls by the designer's names.
   Label& Label1() { return *heading_; }
   LabelGroup& Label7() { return cells_; }
-  PushButton& Command1() { return *reset_; }
+  PushButton& Command1() { return reset_; }
 
   // The controls by what they are.
   Label& Heading() { return *heading_; }
   LabelGroup& Cells() { return cells_; }
-  PushButton& Reset() { return *reset_; }
+  PushButton& Reset() { return reset_; }
   Label& FreeSquare() { return *freeSquare_; }
   Label& CreditLine() { return *creditLine_; }
   Label& Stripe(int column) { return *stripes_[static_cast<std::size_t>(column - 1)]; }  // 1..5, B..O
@@ -66,7 +65,7 @@ class Form1 {
   FrontEnd& frontEnd_;
   // The controls' state outlives the window's views of it.
   std::deque<Label> labels_;  // front to back, as the design table lists them
-  std::optional<PushButton> reset_;
+  PushButton reset_{OnlyControlOf(ControlRole::Reset)};
   Label* heading_ = nullptr;
   std::array<Label*, kColumns> stripes_{};
   Label* freeSquare_ = nullptr;

@@ -15,7 +15,7 @@ Form1::Form1(RandomSource& random, FrontEnd& frontEnd) : random_(random), frontE
 Form1::~Form1() = default;
 
 void Form1::Show() {
-  reset_->TakeFocus();
+  reset_.TakeFocus();
   window_->Show();
   shown_ = true;
 }
@@ -36,8 +36,7 @@ void Form1::Build() {
   for (auto it = kForm1Controls.rbegin(); it != kForm1Controls.rend(); ++it) {
     const ControlDesign& design = *it;
     if (!IsLabel(design.role)) {
-      reset_.emplace(design);
-      window_->AddButton(*reset_);
+      window_->AddButton(reset_);
       continue;
     }
     Label& label = labels_.emplace_front(design);
@@ -67,7 +66,7 @@ void Form1::Build() {
   window_->SetDesktopColoursHandler([this] { desktopColourUsers_.Refresh(frontEnd_); });
 
   // A press on a cell that RESET overtakes began on the old card: its release marks nothing.
-  reset_->SetClickHandler([this] {
+  reset_.SetClickHandler([this] {
     Handle(
         [this] {
           cells_.CancelPress();

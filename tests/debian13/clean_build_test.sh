@@ -2,13 +2,17 @@
 # The project as a newcomer on another Debian release meets it: a clean root of that release
 # (minbase, from this machine's apt sources with the suites renamed: tests/install/clean_root.sh,
 # cached in CACHE_DIR), this source tree's HEAD cloned into it, tools/install-deps run there,
-# the build (make build), and the suite's fast part (ctest -L fast: the card, the window, its
-# fonts and resolutions, accessibility, packaging) run there. apt's downloaded packages are
-# kept in CACHE_DIR too, so that a second run downloads nothing; the root itself is made
-# afresh from the tarball each time and removed at the end.
-# Usage: clean_build_test.sh CODENAME SOURCE_DIR CACHE_DIR WORK_DIR. Exit 77: skipped (not root).
+# and then `make test` as the README gives it: the release build linted with that release's
+# clang-tidy, the Windows build under its Wine, the web build under its emscripten and
+# Chromium, the sanitizer build, every leg configured as on this machine and each leg's tests
+# run, but the ones that make a root of their own (label own_root: the package's install
+# tests, the bare build, this test), which cannot nest inside a chroot and already run from
+# here. apt's downloaded packages are kept in CACHE_DIR too, so that a second run downloads
+# nothing; the root itself is made afresh from the tarball each time and removed at the end.
+# Usage: clean_build_test.sh CODENAME SOURCE_DIR CACHE_DIR WORK_DIR [JOBS]. Exit 77: skipped
+# (not root).
 set -euo pipefail
-codename=$1 source=$(realpath "$2") cache=$3 work=$4
+codename=$1 source=$(realpath "$2") cache=$3 work=$4 jobs=${5:-$(nproc)}
 here=$(dirname "$(realpath "$0")")
 install_tests=$here/../install
 
@@ -25,7 +29,6 @@ mkdir -p "$archives/partial" "$work"
 log=$work/log
 : >"$log"
 trap 'remove_root "$root" || true' EXIT
-jobs=$(nproc)
 step_name="clean $codename build"
 
 # As root there, with an environment of its own: no display (the tests start their own X
@@ -52,9 +55,8 @@ git -c safe.directory='*' clone --quiet --no-hardlinks "$source" "$root/src/quor
 echo "clean $codename build: $(git -C "$root/src/quorvel" log -1 --format='%h %s' | cut -c1-72)"
 
 step "tools/install-deps" in_root tools/install-deps
-step "make build ($jobs jobs)" in_root "make build JOBS=$jobs"
 started=$(seconds)
 status=0
-in_root "ctest --test-dir build -L fast --output-on-failure --parallel $jobs" || status=$?
-echo "clean $codename build: the suite's fast part in $(($(seconds) - started)) s"
+in_root "make test JOBS=$jobs CTEST_FLAGS='-LE own_root'" || status=$?
+echo "clean $codename build: make test ($jobs jobs) in $(($(seconds) - started)) s"
 exit "$status"

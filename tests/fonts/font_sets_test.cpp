@@ -35,6 +35,7 @@
 #include "window/qt/qt_front_end.h"
 #include "window/qt/caption_fit.h"
 #include "window/qt/form_widget.h"
+#include "window/qt/label_font.h"
 #include "window/qt/label_widget.h"
 
 QT_BEGIN_NAMESPACE
@@ -49,7 +50,7 @@ namespace {
 struct FontSet {
   const char* name;
   std::vector<std::string> sources;    // font folders, or single font files
-  std::vector<std::string> cellFaces;  // the faces the cells resolve to: the first the set has
+  std::vector<std::string> cellFaces;  // the faces the cells may resolve to, in the window's order
   const char* headingFace;
   bool aliases = true;  // with Debian's fontconfig rules (its aliases), or with none
 };
@@ -84,8 +85,9 @@ const std::vector<FontSet>& FontSets() {
       {"urw_base35", {"/usr/share/fonts/opentype/urw-base35"}, {"Nimbus Sans Narrow"}, "URW Bookman"},
       // Liberation 2 has no Narrow face.
       {"liberation2", Liberation2Files(), {"Liberation Sans"}, "Liberation Serif"},
-      // What the package asks for: fonts-liberation (1.x with its Narrow face on Debian 12, 2.x
-      // without it on Debian 13, where URW's Narrow stands in), URW and DejaVu.
+      // What the package asks for: Liberation Sans Narrow (wherever its release's package puts
+      // it, in Liberation's folder), URW and DejaVu. URW's Narrow stands in where Liberation's
+      // is missing or leaves no room above the numbers.
       {"stand_ins",
        {"/usr/share/fonts/truetype/liberation", "/usr/share/fonts/opentype/urw-base35",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -145,6 +147,28 @@ QImage DrawnDigit(const QFont& font, QChar digit) {
   painter.drawText(image.rect(), Qt::AlignCenter, QString(digit));
   painter.end();
   return image;
+}
+
+// The highest row of ink of any of `captions` drawn in `font` on a line that starts at row 0.
+int InkTop(const QFont& font, const QStringList& captions) {
+  const QFontMetrics metrics(font);
+  QImage image(4 * metrics.height(), 2 * metrics.height(), QImage::Format_RGB32);
+  int top = image.height();
+  for (const QString& caption : captions) {
+    image = QImage(std::max(image.width(), 2 * metrics.horizontalAdvance(caption)), image.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignTop | Qt::AlignHCenter, caption);
+    painter.end();
+    for (int y = 0; y < top; ++y) {
+      bool ink = false;
+      for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
+      if (ink) top = y;
+    }
+  }
+  return top;
 }
 
 bool HasInk(const QImage& image) {
@@ -230,20 +254,30 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
   const FontSet& set = *ChosenSet();
   struct Expected {
     const char* label;
-    std::vector<std::string> faces;
-    int pixels;  // at the design size
+    std::vector<std::string> faces;  // in the order the window prefers them
+    int pixels;                      // at the design size
   };
   for (const Expected& e : {Expected{"Label7(1)", set.cellFaces, 48}, Expected{"Label8", set.cellFaces, 32},
                             Expected{"Label1", {set.headingFace}, 32}}) {
-    const LabelWidget& label = Label(e.label);
+    LabelWidget& label = Label(e.label);
     const QFont font = label.font();
     RecordProperty(e.label, FontReport(font));
     std::printf("%-10s %s\n", e.label, FontReport(font).c_str());
-    const auto offered = std::find_if(e.faces.begin(), e.faces.end(), [](const std::string& face) {
-      return QFontDatabase::families().contains(QString::fromStdString(face));
-    });
-    ASSERT_NE(offered, e.faces.end()) << e.label << ": the set offers none of its faces";
-    EXPECT_EQ(QRawFont::fromFont(font).familyName().toStdString(), *offered) << e.label;
+    const std::string chosen = QRawFont::fromFont(font).familyName().toStdString();
+    const auto at = std::find(e.faces.begin(), e.faces.end(), chosen);
+    ASSERT_NE(at, e.faces.end()) << e.label << " is drawn in " << chosen << ", none of the set's faces for it";
+    // A face the window prefers, and the set offers, is passed over only where it leaves no room
+    // above the captions' ink.
+    const QStringList captions = CaptionTexts(label.Model().Design());
+    for (auto preferred = e.faces.begin(); preferred != at; ++preferred) {
+      if (!QFontDatabase::families().contains(QString::fromStdString(*preferred))) continue;
+      QFont face = font;
+      face.setFamilies({QString::fromStdString(*preferred)});
+      face.setStretch(QFont::AnyStretch);
+      EXPECT_LT(InkTop(face, captions), kCaptionClearance)
+          << e.label << ": " << *preferred << " is offered and leaves room above its captions, yet " << chosen
+          << " was chosen";
+    }
     EXPECT_TRUE(testing::DrawsAtDesignSizeUnlessTooBig(label, e.pixels)) << e.label;
   }
 }

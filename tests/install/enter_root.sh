@@ -16,6 +16,9 @@ exec unshare --mount --propagation private -- bash -c '
   mount -t proc proc "$root/proc"
   mount --rbind /sys "$root/sys"
   mount --rbind /dev "$root/dev"
+  # The X server makes its socket folder at its first start; a root entered before any made it
+  # gets it now, as the server would.
+  [[ -d /tmp/.X11-unix ]] || install -d -m 1777 /tmp/.X11-unix
   mkdir -p "$root/tmp/.X11-unix"
   mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
   mount --bind "$archives" "$root/var/cache/apt/archives"

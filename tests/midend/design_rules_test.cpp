@@ -41,6 +41,7 @@ TEST(DesignRoles, EachRoleHasItsControls) {
   }
   EXPECT_EQ(total, kForm1Controls.size()) << "a control with no role of these";
   EXPECT_EQ(WithRole(ControlRole::Reset).front()->caption, "RESET");
+  EXPECT_EQ(&OnlyControlOf(ControlRole::Reset), WithRole(ControlRole::Reset).front());
   EXPECT_EQ(WithRole(ControlRole::FreeSquare).front()->border, 1);
 }
 

@@ -1,9 +1,12 @@
 """The card page in headless Chromium: its pixels, its input, its tree, on any screen."""
 
 import re
+import subprocess
 import unittest
 
 import card_page as cp
+
+NUMBERS_FACE = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"
 
 
 class PageTest(unittest.TestCase):
@@ -136,8 +139,11 @@ class Fonts(PageTest):
         # The cells show their numbers at the design's 36 points: the shipped face needs no fitting.
         size = card.evaluate("getComputedStyle(document.querySelector('[role=checkbox]')).fontSize")
         self.assertEqual(size, "48px")
+        # The numbers' copyright is that of the package that carries Liberation Sans Narrow here.
+        owner = subprocess.run(["dpkg-query", "--search", NUMBERS_FACE], capture_output=True, text=True,
+                               check=True).stdout.split(":")[0]
         licences = card.evaluate("Promise.all(['fonts/fonts-texgyre-copyright.txt', 'fonts/fonts-dejavu-core-copyright.txt', "
-                                 "'fonts/fonts-liberation-copyright.txt', 'fonts/GPL-2.txt']"
+                                 f"'fonts/{owner}-copyright.txt', 'fonts/GPL-2.txt']"
                                  ".map(u => fetch(u).then(r => r.status)))")
         self.assertEqual(licences, [200, 200, 200, 200])
 

@@ -42,6 +42,6 @@ class LabelWidget final : public QWidget, public LabelView {
 };
 
 // The widget behind a label of the Qt front end.
-inline LabelWidget& WidgetOf(Label& label) { return dynamic_cast<LabelWidget&>(*label.View()); }
+inline LabelWidget& WidgetOf(const Label& label) { return dynamic_cast<LabelWidget&>(*label.View()); }
 
 }  // namespace quorvel

@@ -23,6 +23,6 @@ class PushButtonWidget final : public QPushButton, public ButtonView {
 };
 
 // The widget behind the push button of the Qt front end.
-inline PushButtonWidget& WidgetOf(PushButton& button) { return dynamic_cast<PushButtonWidget&>(*button.View()); }
+inline PushButtonWidget& WidgetOf(const PushButton& button) { return dynamic_cast<PushButtonWidget&>(*button.View()); }
 
 }  // namespace quorvel

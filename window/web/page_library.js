@@ -233,9 +233,11 @@ mergeInto(LibraryManager.library, {
   // the call that met it, into the card window's handling of an error in a handler.
   $quorvelFail: function (error) {
     var text = String((error && error.message) || error);
-    _quorvel_toolkit_error(allocateUTF8OnStack(text));
+    var room = _quorvel_toolkit_error_room();
+    var into = HEAPU8.subarray(room, room + _quorvel_toolkit_error_room_size());
+    _quorvel_toolkit_error(new TextEncoder().encodeInto(text, into).written);
   },
-  $quorvelFail__deps: ['quorvel_toolkit_error'],
+  $quorvelFail__deps: ['quorvel_toolkit_error', 'quorvel_toolkit_error_room', 'quorvel_toolkit_error_room_size'],
 
   // A control stacks by the order it was added in (later in front), and reads in the order a
   // player reads the card: by rows from the top, each from the left. A screen reader's lines,

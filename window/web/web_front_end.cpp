@@ -2,7 +2,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
 
 #include "window/accessibility.h"
 #include "window/handler_errors.h"
@@ -130,9 +133,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_input(int control, int input, int i
   }
 }
 
-// A DOM operation failed (page_library.js): the toolkit reports an error, which stops the handler
-// that called it.
-extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(const char* what) { throw std::runtime_error(what); }
+namespace {
+// Where the page writes the text of a failure before it reports it: a room of the program's own,
+// so that the page needs none of the runtime's string helpers, whose names differ between
+// emscripten releases.
+std::array<char, 512> toolkitErrorText{};
+}  // namespace
+
+// The room for a failure's text (page_library.js writes at most its size, in UTF-8).
+extern "C" EMSCRIPTEN_KEEPALIVE char* quorvel_toolkit_error_room() { return toolkitErrorText.data(); }
+extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_toolkit_error_room_size() { return static_cast<int>(toolkitErrorText.size()); }
+
+// A DOM operation failed (page_library.js), its text the first `length` bytes of the room: the
+// toolkit reports an error, which stops the handler that called it.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(int length) {
+  const auto size = static_cast<int>(toolkitErrorText.size());
+  throw std::runtime_error(std::string(toolkitErrorText.data(), static_cast<std::size_t>(std::clamp(length, 0, size))));
+}
 
 // The browser's colour scheme changed: the labels that keep desktop colours take the new ones.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_desktop_colours_changed() {
