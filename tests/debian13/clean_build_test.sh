@@ -31,19 +31,18 @@ log=$work/log
 trap 'remove_root "$root" || true' EXIT
 step_name="clean $codename build"
 
-# As root there, with an environment of its own: no display (the tests start their own X
-# servers), a runtime folder as a login gives one.
+# As root there, with an environment of its own, as a newcomer's shell in a fresh root has it:
+# no display (the tests start their own X servers) and no runtime folder (no login made one).
 in_root() {
   "$install_tests/enter_root.sh" "$archives" "$root" -- /usr/bin/env -i \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    XDG_RUNTIME_DIR=/run/user/0 DEBIAN_FRONTEND=noninteractive bash -c "cd /src/quorvel && $1"
+    DEBIAN_FRONTEND=noninteractive bash -c "cd /src/quorvel && $1"
 }
 
 pristine=$(clean_root_tarball "$codename" "$cache" "$work" "$log") || exit 1
 remove_root "$root"
 mkdir -p "$root"
 tar -C "$root" -xf "$pristine"
-install -d -m 700 "$root/run/user/0"
 # The archive folder is this machine's (bind-mounted), so apt fetches as root; dpkg need not
 # sync each file of a root that is thrown away.
 cat >"$root/etc/apt/apt.conf.d/90clean-build-test" <<'CONF'

@@ -149,7 +149,7 @@ QImage DrawnDigit(const QFont& font, QChar digit) {
   return image;
 }
 
-// The highest row of ink of any of `captions` drawn in `font` on a line that starts at row 0.
+// The highest row touched by the ink of any of `captions` drawn in `font` on a line that starts at row 0.
 int InkTop(const QFont& font, const QStringList& captions) {
   const QFontMetrics metrics(font);
   QImage image(4 * metrics.height(), 2 * metrics.height(), QImage::Format_RGB32);
@@ -164,7 +164,7 @@ int InkTop(const QFont& font, const QStringList& captions) {
     painter.end();
     for (int y = 0; y < top; ++y) {
       bool ink = false;
-      for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
+      for (int x = 0; x < image.width() && !ink; ++x) ink = image.pixel(x, y) != qRgb(255, 255, 255);
       if (ink) top = y;
     }
   }
@@ -274,7 +274,8 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
       QFont face = font;
       face.setFamilies({QString::fromStdString(*preferred)});
       face.setStretch(QFont::AnyStretch);
-      EXPECT_LT(InkTop(face, captions), kCaptionClearance)
+      // Within a pixel: the window allows a quarter pixel for where the toolkit places the line.
+      EXPECT_LE(InkTop(face, captions), kCaptionClearance)
           << e.label << ": " << *preferred << " is offered and leaves room above its captions, yet " << chosen
           << " was chosen";
     }

@@ -21,7 +21,10 @@ class Reader:
 
     def elements(self):
         """[(role, states, name, action, (x, y, w, h))] below the client area."""
-        out = subprocess.run(['wine', self.exe, 'list'], check=True, capture_output=True, text=True).stdout
+        run = subprocess.run(['wine', self.exe, 'list'], capture_output=True, text=True)
+        if run.returncode != 0:
+            raise RuntimeError(f'msaa_reader list: status {run.returncode}: {run.stderr.strip()}')
+        out = run.stdout
         found = []
         for line in out.replace('\r', '').splitlines():
             depth, role, states, name, action, rect = line.split('\t')

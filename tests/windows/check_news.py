@@ -30,6 +30,8 @@ from wine_window import LAVENDER, Checks, Program, cell_centre, cell_rect
 
 RESET = (320, 28)
 TITLE = 'Quorvel ver1.0'
+IACCESSIBLE = '{618736E0-3C3D-11CF-810C-00AA00389B71}'
+OLEACC_TYPELIB = '{1EA4DBF0-3C3B-11CF-810C-00AA00389B71}'
 ACTION_COMPLETED, PROCESS_ALL = '2', '2'  # uiautomationcore.h's NotificationKind, NotificationProcessing
 
 Event = namedtuple('Event', 'kind child count role states name')
@@ -176,6 +178,14 @@ def main():
 
     system32 = os.path.join(os.environ['WINEPREFIX'], 'drive_c', 'windows', 'system32')
     shutil.copyfile(stand_in, os.path.join(system32, 'uiautomationcore.dll'))
+    # Wine 10 describes IAccessible for marshalling by the type library inside its own
+    # uiautomationcore.dll, which the stand-in has taken the place of: the interface is pointed
+    # back at oleacc's own type library, which describes it too, so that a second process can
+    # still read the window.
+    subprocess.run(['wine', 'reg', 'add', f'HKCR\\Interface\\{IACCESSIBLE}\\TypeLib', '/ve', '/d', OLEACC_TYPELIB,
+                    '/f'], check=True, capture_output=True)
+    subprocess.run(['wine', 'reg', 'add', f'HKCR\\Interface\\{IACCESSIBLE}\\TypeLib', '/v', 'Version', '/d', '1.1',
+                    '/f'], check=True, capture_output=True)
     log = os.path.join(out_dir, 'notifications.txt')
     if os.path.exists(log):
         os.remove(log)

@@ -37,6 +37,12 @@ wine_session() {
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export HOME=$XVFB_TMP/home
   mkdir -p "$HOME"
+  # Wine 10 says on stderr that it has no runtime folder where none is set (a shell that no
+  # login started, a chroot): the session gives it one of its own, as a login would.
+  if [[ -z ${XDG_RUNTIME_DIR:-} || ! -d $XDG_RUNTIME_DIR ]]; then
+    export XDG_RUNTIME_DIR=$XVFB_TMP/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  fi
   unset WINEARCH WINELOADER WINESERVER WINEDLLPATH
   local dpi=${2:-96}
   [[ $(wine_logpixels) == "$dpi" ]] || wine_set_dpi "$dpi"
