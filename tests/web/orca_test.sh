@@ -59,18 +59,20 @@ program_start env ACCESSIBILITY_ENABLED=1 /usr/bin/chromium --no-sandbox --test-
   --no-first-run --no-default-browser-check --disable-gpu --disable-extensions --disable-sync \
   --disable-background-networking --disable-component-update --password-store=basic \
   --user-data-dir="$profile" --remote-debugging-port=0 --window-size=420,560 --app="$url"
-hear '^Finished loading Quorvel ver1\.0\.?$' 30
+# Orca 43 tells the page's arrival ("Finished loading Quorvel ver1.0."); Orca 48 tells it by
+# the window and its focused control instead ("Quorvel ver1.0 frame", "RESET button.").
+hear '^(Finished loading Quorvel ver1\.0\.?|RESET (push )?button.*)$' 30
 # The window manager may leave a window that maps during start-up unfocused: focus it, as a click
 # on its title bar would. Orca then speaks the focused RESET, unless it did so already on the
 # page's arrival. Where it says neither (or says it late, after a Tab has taken the focus on),
 # Tab brings the focus round to RESET, the page's one control, and Orca speaks it then.
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
-if ! hear '^RESET push button' 5 2>/dev/null; then
+if ! hear '^RESET (push )?button' 5 2>/dev/null; then
   heard=
   for _ in 1 2 3; do
     speech_mark
     orca_key Tab
-    if hear '^RESET push button' 10 2>/dev/null; then
+    if hear '^RESET (push )?button' 10 2>/dev/null; then
       heard=yes
       break
     fi
@@ -88,7 +90,7 @@ to_reset() {
   [[ $(page focused) == reset ]] && return 0
   speech_mark
   orca_key Tab
-  hear '^RESET push button' >/dev/null
+  hear '^RESET (push )?button' >/dev/null
   [[ $(page focused) == reset ]] || fail "Tab did not focus RESET"
 }
 
