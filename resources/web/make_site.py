@@ -70,6 +70,23 @@ def render_icons(args, html, fonts, page_css):
     return pngs
 
 
+def service_worker(site, template):
+    """The service worker of the site folder as it stands: it caches every file of the folder but
+    itself, the single-file page and the licence texts, which the card does not need to play,
+    under a cache name that is a digest of those files, so that each release has a cache of its
+    own."""
+    cached = sorted(os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
+                    for root, _, names in os.walk(site) for name in names)
+    cached = ["./"] + [name for name in cached
+                       if name not in ("index.html", "sw.js", "quorvel.html") and not name.endswith(".txt")]
+    cached.append("index.html")
+    digest = hashlib.sha256()
+    for name in cached[1:]:
+        with open(os.path.join(site, name), "rb") as content:
+            digest.update(name.encode() + b"\0" + content.read())
+    return template.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(cached))
+
+
 def write(path, data):
     mode = "wb" if isinstance(data, bytes) else "w"
     with open(path, mode) as out:
@@ -155,17 +172,7 @@ def main():
             .replace("@HEAD@", "\n".join(head)).replace("@BODY@", ""))
     write(os.path.join(args.site, "index.html"), page)
 
-    # The service worker caches every file of the folder but itself, the single-file page and the
-    # licence texts, which the card does not need to play.
-    cached = sorted(os.path.relpath(os.path.join(root, name), args.site).replace(os.sep, "/")
-                    for root, _, names in os.walk(args.site) for name in names)
-    cached = ["./"] + [name for name in cached if name != "index.html" and not name.endswith(".txt")] + ["index.html"]
-    digest = hashlib.sha256()
-    for name in cached[1:]:
-        digest.update(name.encode() + b"\0" + open(os.path.join(args.site, name), "rb").read())
-    sw = (open(args.sw, encoding="utf-8").read().replace("@VERSION@", digest.hexdigest()[:16])
-          .replace("@FILES@", json.dumps(cached)))
-    write(os.path.join(args.site, "sw.js"), sw)
+    write(os.path.join(args.site, "sw.js"), service_worker(args.site, open(args.sw, encoding="utf-8").read()))
 
     # The single file: the script with its WebAssembly inside, the style sheet with its fonts
     # inside, the icon inline; its policy names the one script and the one style by their hashes.

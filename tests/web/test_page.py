@@ -430,6 +430,77 @@ class Errors(PageTest):
         self.assertEqual(page.evaluate("getComputedStyle(document.getElementById('no-wasm')).display"), "block")
 
 
+class Updates(PageTest):
+    """A new release reaches a returning player behind a server that sends no cache headers, where
+    the browser's HTTP cache takes files some days old as fresh for a day."""
+
+    RELEASE = "\n:root { --release: 2; }\n"
+
+    def test_a_new_release_shows_by_the_second_visit_and_then_plays_offline(self):
+        with cp.tempfile.TemporaryDirectory(prefix="quorvel-release-") as folder:
+            site = cp.os.path.join(folder, "site")
+            cp.shutil.copytree(cp.SITE, site)
+            ten_days_ago = cp.time.time() - 10 * 86400
+            for root, _, names in cp.os.walk(site):
+                for name in names:
+                    cp.os.utime(cp.os.path.join(root, name), (ten_days_ago, ten_days_ago))
+            server = cp.serve.Server(site, no_store=False)
+            try:
+                page = self.browser.new_page()
+                page.send("Network.setCacheDisabled", cacheDisabled=False)
+                card = cp.CardPage.of(self.browser, page)
+                page.goto(server.url)
+                page.wait_for("navigator.serviceWorker.controller !== null")
+                self.assertEqual(self.release(card), "")
+                page.goto(server.url)  # a visit more: every file in the HTTP cache too
+
+                # The release: a changed style sheet, and with it the service worker's cache name.
+                with open(cp.os.path.join(site, "quorvel.css"), "a", encoding="utf-8") as css:
+                    css.write(self.RELEASE)
+                sw = cp.make_site.service_worker(site, open(cp.SW_TEMPLATE, encoding="utf-8").read())
+                with open(cp.os.path.join(site, "sw.js"), "w", encoding="utf-8") as out:
+                    out.write(sw)
+                cache = cp.re.search(r"var CACHE = '([^']+)'", sw).group(1)
+
+                # Each visit a new tab, as a player comes back.
+                shown = []
+                for visit in range(1, 4):
+                    self.browser.send("Target.closeTarget", targetId=page.target)
+                    page = self.browser.new_page()
+                    page.send("Network.setCacheDisabled", cacheDisabled=False)
+                    card = cp.CardPage.of(self.browser, page)
+                    page.goto(server.url)
+                    shown.append(self.release(card))
+                    if visit == 1:
+                        # The new release's cache replaces the old one.
+                        self.assertTrue(page.evaluate("""new Promise(resolve => {
+                            const until = performance.now() + 20000;
+                            const check = () => caches.keys().then(k => {
+                                if (k.length === 1 && k[0] === %r) resolve(true);
+                                else if (performance.now() > until) resolve(k);
+                                else requestAnimationFrame(check); });
+                            check(); })""" % cache) is True, "the new release's cache alone")
+                self.assertEqual(shown[1:], ["2", "2"], "the new release by the second visit, and on: %s" % shown)
+                # The new cache holds the new release's files only.
+                sizes = page.evaluate("""caches.open(%r).then(c => c.keys().then(keys => Promise.all(keys.map(
+                    k => c.match(k).then(r => r.arrayBuffer()).then(b => [new URL(k.url).pathname, b.byteLength])))))"""
+                                      % cache)
+                for path, size in sizes:
+                    name = "index.html" if path == "/" else path[1:]
+                    self.assertEqual(size, cp.os.path.getsize(cp.os.path.join(site, name)), path)
+            finally:
+                server.close()
+            # Offline after the update: the new release, from its cache.
+            page.goto(server.url)
+            self.assertEqual(self.release(card), "2")
+            name = card.state()["cells"]["5"]["name"]
+            card.click(cp.centre(cp.cell(5)))
+            card.wait_news(name + " checked")
+
+    def release(self, card):
+        return card.evaluate("getComputedStyle(document.documentElement).getPropertyValue('--release').trim()")
+
+
 class Offline(PageTest):
     """Installed from a server, the card reloads and plays with the server gone; and the one-file
     page plays from disk."""
