@@ -419,15 +419,51 @@ class Errors(PageTest):
         self.assertNotIn("exception", kinds, card.page.console)
         self.assertEqual([text for _, text in card.page.console], ["quorvel: the page cannot paint"])
 
-    def test_without_webassembly_one_sentence(self):
-        # A browser without WebAssembly, as far as the page can tell.
-        page = self.browser.new_page()
-        page.send("Page.addScriptToEvaluateOnNewDocument", source="delete globalThis.WebAssembly;")
-        page.send("Page.navigate", url=self.server.url)
-        page.wait_for("document.getElementById('no-wasm') && !document.getElementById('no-wasm').hidden")
-        self.assertEqual(page.evaluate("document.getElementById('no-wasm').textContent"),
-                         "This bingo card needs a browser that runs WebAssembly.")
-        self.assertEqual(page.evaluate("getComputedStyle(document.getElementById('no-wasm')).display"), "block")
+
+class StartFailures(PageTest):
+    """A start that fails says so in one sentence where the card would be; the page is never blank."""
+
+    def broken_site(self, folder, fault):
+        site = cp.os.path.join(folder, "site")
+        cp.shutil.copytree(cp.SITE, site)
+        wasm = cp.os.path.join(site, "quorvel.wasm")
+        if fault == "missing":
+            cp.os.remove(wasm)
+        elif fault == "truncated":
+            with open(wasm, "rb") as f:
+                data = f.read()
+            with open(wasm, "wb") as f:
+                f.write(data[:len(data) // 2])
+        elif fault == "a page in its place":  # a host that answers every path with the page
+            cp.shutil.copyfile(cp.os.path.join(site, "index.html"), wasm)
+        return site
+
+    def test_each_fault_gives_its_sentence(self):
+        cases = [
+            ("missing", "", "This bingo card could not start: its program did not download."),
+            ("truncated", "", "This bingo card could not start: its program is damaged."),
+            ("a page in its place", "", "This bingo card could not start: its program is damaged."),
+            ("no font loading", "delete Document.prototype.fonts;",
+             "This bingo card could not start: this browser cannot load its fonts."),
+            ("no WebAssembly", "delete globalThis.WebAssembly;", "This bingo card needs a browser that runs WebAssembly."),
+        ]
+        for fault, script, sentence in cases:
+            with self.subTest(fault=fault), cp.tempfile.TemporaryDirectory(prefix="quorvel-broken-") as folder:
+                server = cp.serve.Server(self.broken_site(folder, fault))
+                try:
+                    page = self.browser.new_page()
+                    if script:
+                        page.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+                    page.send("Page.navigate", url=server.url)
+                    page.wait_for("document.getElementById('no-wasm') && !document.getElementById('no-wasm').hidden")
+                    shown = page.evaluate("""(() => { const e = document.getElementById('no-wasm');
+                        const r = e.getBoundingClientRect();
+                        return [e.textContent, getComputedStyle(e).display, r.width > 0 && r.height > 0,
+                                document.documentElement.classList.contains('ready')]; })()""")
+                    self.assertEqual(shown, [sentence, "block", True, False])
+                    self.browser.send("Target.closeTarget", targetId=page.target)
+                finally:
+                    server.close()
 
 
 class Updates(PageTest):

@@ -8,7 +8,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // the page never stays blank.
   function cannotStart(why) {
     var sentence = document.getElementById('no-wasm');
-    if (!sentence || document.documentElement.classList.contains('ready')) return;
+    // The first reason is the one told.
+    if (!sentence || !sentence.hidden || document.documentElement.classList.contains('ready')) return;
     if (why) sentence.textContent = 'This bingo card could not start: ' + why + '.';
     sentence.hidden = false;
   }
