@@ -33,8 +33,22 @@ def font_faces(fonts, url_of):
     rules = []
     for face in fonts:
         rules.append('@font-face { font-family: "%s"; src: url(%s) format("woff2"); font-weight: %s; '
-                     "font-style: normal; font-display: block; }" % (face["face"], url_of(face), face["weight"]))
+                     "font-style: normal; font-display: block;%s }"
+                     % (face["face"], url_of(face), face["weight"], face.get("metrics", "")))
     return "\n".join(rules) + "\n"
+
+
+def metrics_of(path):
+    """The line metrics of the face at `path` as @font-face overrides: a shipped face that stands
+    in for the desktop's own then sets its text on the desktop's baseline. The desktop lays a line
+    by the face's Windows ascent and descent, as Windows does, with no gap."""
+    from fontTools.ttLib import TTFont
+    with TTFont(path, lazy=True) as font:
+        em = font["head"].unitsPerEm
+        os2 = font["OS/2"]
+        values = (os2.usWinAscent, os2.usWinDescent, 0)
+    return " ascent-override: %g%%; descent-override: %g%%; line-gap-override: %g%%;" % tuple(
+        round(100.0 * v / em, 4) for v in values)
 
 
 def render_icons(args, html, fonts, page_css):
@@ -105,7 +119,8 @@ def main():
     parser.add_argument("--font-texts", nargs=argparse.REMAINDER,
                         help="the command that prints FACE<TAB>CHARACTERS lines")
     parser.add_argument("--font", action="append", default=[],
-                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE[,LICENCE] (the licence texts shipped beside it)")
+                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE[,LICENCE][:METRICS] (the licence texts shipped "
+                             "beside it; the face whose line metrics it takes)")
     parser.add_argument("--icon-js", help="the page script that always deals one card")
     parser.add_argument("--icon-size", action="append", type=int, default=[])
     parser.add_argument("--tools", help="the folder of the DevTools client (cdp.py, serve.py)")
@@ -128,7 +143,7 @@ def main():
     fonts = []
     for entry in args.font:
         face, _, rest = entry.partition("=")
-        name, weight, source, licence = rest.split(":")
+        name, weight, source, licence, *metrics = rest.split(":")
         if face not in texts:
             raise SystemExit("no captions use the face " + face)
         target = os.path.join(args.site, "fonts", name)
@@ -142,6 +157,8 @@ def main():
                 text_name = os.path.basename(text) + ".txt"
             shutil.copyfile(text, os.path.join(args.site, "fonts", text_name))
         fonts.append({"face": face, "file": "fonts/" + name, "weight": weight, "path": target})
+        if metrics:
+            fonts[-1]["metrics"] = metrics_of(metrics[0])
 
     page_css = open(args.css, encoding="utf-8").read()
     write(os.path.join(args.site, "quorvel.css"), font_faces(fonts, lambda f: f["file"]) + page_css)
