@@ -255,9 +255,10 @@ class Game(PageTest):
             return [s.userSelect, s.touchAction, b.touchAction, s.webkitTouchCallout || '',
                     document.querySelector('meta[name=viewport]').content]; })()""")
         self.assertEqual(styles[0], "none")
-        self.assertEqual(styles[1], "none")
-        self.assertEqual(styles[2], "none")
-        self.assertIn("user-scalable=no", styles[4])
+        # Pinch zoom is the player's; a double tap is two taps.
+        self.assertEqual(styles[1:3], ["manipulation", "manipulation"])
+        self.assertNotIn("user-scalable", styles[4])
+        self.assertNotIn("maximum-scale", styles[4])
         # A double tap toggles twice and zooms nothing.
         name = card.state()["cells"]["4"]["name"]
         card.tap(cp.centre(cp.cell(4)))
@@ -297,6 +298,31 @@ class Screens(PageTest):
         self.fits(card, 640, 360)
         card.tap(cp.centre(cp.cell(22)))
         card.wait_news(name + " not checked")
+        self.assertNoConsoleOutput(card)
+
+
+    def test_pinch_zoomed_a_tap_still_marks_once(self):
+        card = self.open(width=360, height=640, scale=3, mobile=True, touch=True)
+        left, top, scale = card.card_origin()
+        x, y = card.point(cp.centre(cp.cell(8)))
+        # Two fingers on the cell, moving wide apart: the browser zooms in (as far as it goes).
+        def fingers(spread):
+            return [{"x": x - spread, "y": y, "id": 1}, {"x": x + spread, "y": y, "id": 2}]
+        card.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=fingers(10))
+        for spread in range(15, 120, 5):
+            card.page.send("Input.dispatchTouchEvent", type="touchMove", touchPoints=fingers(spread))
+        card.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        card.page.wait_for("visualViewport.scale > 1.5")
+        self.assertEqual(card.card_origin(), [left, top, scale], "the card keeps its place and size in the page")
+        card.page.frame()
+        self.assertEqual(sum(c["checked"] for c in card.state()["cells"].values()), 0, "the pinch marked a cell")
+        # A tap on the cell, zoomed in: it marks once, and the zoom stays.
+        zoom = card.evaluate("visualViewport.scale")
+        name = card.state()["cells"]["8"]["name"]
+        card.tap(cp.centre(cp.cell(8)))
+        card.wait_news(name + " checked")
+        self.assertEqual(sum(c["checked"] for c in card.state()["cells"].values()), 1)
+        self.assertAlmostEqual(card.evaluate("visualViewport.scale"), zoom, places=2)
         self.assertNoConsoleOutput(card)
 
 
