@@ -326,6 +326,34 @@ class Screens(PageTest):
         self.assertNoConsoleOutput(card)
 
 
+    def test_large_font_settings_leave_every_caption_whole(self):
+        # The browser's minimum font size at 24 and its default text size doubled.
+        settings = {"webkit": {"webprefs": {"minimum_font_size": 24, "minimum_logical_font_size": 24,
+                                            "default_font_size": 32}}}
+        browser = cp.cdp.Browser(preferences=settings)
+        try:
+            card = cp.CardPage(browser, self.server)
+            self.assertEqual(card.evaluate("getComputedStyle(document.getElementById('no-wasm')).fontSize"), "32px",
+                             "the page's own sentence follows the text size")
+            # Each caption on one line, inside its control, as the card measured it.
+            lines = card.evaluate("""[...document.querySelectorAll('#form .label, #form button')]
+                .filter(e => e.style.display !== 'none').map(e => {
+                    const box = e.getBoundingClientRect(), range = document.createRange();
+                    range.selectNodeContents(e);
+                    const rects = [...range.getClientRects()].filter(r => r.width > 0);
+                    return [e.textContent, new Set(rects.map(r => Math.round(r.top))).size,
+                            rects.every(r => r.left >= box.left - 0.5 && r.right <= box.right + 0.5 &&
+                                             r.top >= box.top - 0.5)]; })""")
+            self.assertEqual(len(lines), 33)
+            for text, count, inside in lines:
+                self.assertEqual((text, count, inside), (text, 1, True))
+            name = card.state()["cells"]["3"]["name"]
+            card.click(cp.centre(cp.cell(3)))
+            card.wait_news(name + " checked")
+        finally:
+            browser.close()
+
+
 class Accessibility(PageTest):
     """What a screen reader finds: checkboxes named "B 7" with their state, RESET a button, no hidden centre."""
 

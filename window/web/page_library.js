@@ -144,8 +144,9 @@ mergeInto(LibraryManager.library, {
     try { quorvelPage.controls[id].focus(); } catch (error) { quorvelFail(error); }
   },
 
-  quorvel_page_show__deps: ['$quorvelPage'],
+  quorvel_page_show__deps: ['$quorvelPage', '$quorvelKeepDesignSizes'],
   quorvel_page_show: function () {
+    quorvelKeepDesignSizes();
     if (Module['fitCard']) Module['fitCard']();
     document.documentElement.classList.add('ready');
     var focused = quorvelPage.controls[quorvelPage.focusAtShow];
@@ -249,6 +250,43 @@ mergeInto(LibraryManager.library, {
     placed.splice(at, 0, {element: element, top: top, left: left});
   },
   $quorvelPlace__deps: ['$quorvelPage'],
+
+  // The browser's minimum font size draws a small caption larger than the card was laid out
+  // for: it would wrap and be cut off. Such a caption is drawn at the size the browser insists
+  // on and scaled down to its design size, so that it stands as the card measured it; the player
+  // who wants it larger zooms the page.
+  $quorvelKeepDesignSizes__deps: ['$quorvelPage'],
+  $quorvelKeepDesignSizes: function () {
+    quorvelPage.controls.forEach(function (control) {
+      var text = control.tagName === 'BUTTON' ? null : control.firstChild;
+      var design = parseFloat(control.style.fontSize);
+      var shown = parseFloat(getComputedStyle(text || control).fontSize);
+      if (!(shown > design)) return;
+      var k = design / shown;
+      if (!text) {
+        text = document.createElement('span');
+        text.textContent = control.textContent;
+        control.textContent = '';
+        control.appendChild(text);
+        text.style.position = 'absolute';
+        text.style.left = '50%';
+        text.style.top = '50%';
+        text.style.whiteSpace = 'nowrap';
+        text.style.transform = 'translate(-50%, -50%) scale(' + k + ')';
+        return;
+      }
+      var width = text.clientWidth;
+      var height = text.clientHeight;
+      var line = parseFloat(control.style.lineHeight);
+      text.style.right = 'auto';
+      text.style.bottom = 'auto';
+      text.style.width = width / k + 'px';
+      text.style.height = height / k + 'px';
+      if (line) text.style.lineHeight = line / k + 'px';
+      text.style.transformOrigin = '0 0';
+      text.style.transform = 'scale(' + k + ')';
+    });
+  },
 
   $quorvelColour: function (rgb) {
     return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
