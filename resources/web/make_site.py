@@ -14,6 +14,7 @@ import json
 import os
 import shutil
 import subprocess
+from html import escape as html_escape
 
 # Subsets keep the names that carry the copyright and licence, and no hinting.
 SUBSET_FLAGS = ["--flavor=woff2", "--layout-features=kern", "--no-hinting", "--desubroutinize",
@@ -51,9 +52,18 @@ def metrics_of(path):
         round(100.0 * v / em, 4) for v in values)
 
 
-def render_icons(args, html, fonts, page_css):
-    """Each icon size, rendered by headless Chromium from the real page dealing one fixed card:
-    the card centred on a square of window grey, drawn at the icon's own size, not scaled down."""
+# The card is 374 x 454 CSS pixels. An icon is a square of window grey, as tall as the card, with
+# the card in its middle; a maskable icon a larger square, so that the card's corners stay inside
+# the middle 80 % circle that a launcher may cut the icon down to (2 x 0.4 x 740 > the card's
+# diagonal, 588).
+ICON_SIDE = 454
+MASKABLE_SIDE = 740
+
+
+def render_icons(args, html, fonts, page_css, shapes):
+    """Each icon of `shapes` ({size: [(pixels, CSS side), ...]}), rendered by headless Chromium from
+    the real page dealing one fixed card: the card centred on a square of window grey, drawn at
+    the icon's own size, not scaled down."""
     import sys
     import tempfile
     sys.path.insert(0, args.tools)
@@ -73,14 +83,14 @@ def render_icons(args, html, fonts, page_css):
                 .replace("@HEAD@", head).replace("@BODY@", ""))
         write(os.path.join(folder, "index.html"), page)
         with serve.Server(folder) as server, cdp.Browser() as browser:
-            for size in args.icon_size:
-                # A square as tall as the card, at the scale that makes it `size` pixels.
-                tab = browser.new_page(454, 454, size / 454)
+            for size, side in shapes:
+                # A square of `side` CSS pixels, at the scale that makes it `size` pixels.
+                tab = browser.new_page(side, side, size / side)
                 tab.goto(server.url)
                 tab.frame()
                 data = tab.send("Page.captureScreenshot", format="png",
-                                clip={"x": 0, "y": 0, "width": 454, "height": 454, "scale": 1})["data"]
-                pngs[size] = base64.b64decode(data)
+                                clip={"x": 0, "y": 0, "width": side, "height": side, "scale": 1})["data"]
+                pngs[(size, side)] = base64.b64decode(data)
     return pngs
 
 
@@ -167,22 +177,39 @@ def main():
 
     html = open(args.html, encoding="utf-8").read()
     icons = []
+    apple_icon = None
     if args.icon_js:
-        for size, png in render_icons(args, html, fonts, page_css).items():
-            name = "icons/icon-%d.png" % size
+        # The browser's and the app's icons; one maskable for launchers that cut icons to their
+        # own shape; Apple's home-screen icon, 180 pixels, which Apple's browser takes from the page.
+        shapes = [(size, ICON_SIDE) for size in args.icon_size] + [(192, MASKABLE_SIDE), (180, ICON_SIDE)]
+        for (size, side), png in render_icons(args, html, fonts, page_css, shapes).items():
+            if side == MASKABLE_SIDE:
+                name = "icons/maskable-%d.png" % size
+            elif size == 180:
+                name = apple_icon = "icons/apple-touch-icon.png"
+            else:
+                name = "icons/icon-%d.png" % size
             write(os.path.join(args.site, name), png)
-            icons.append({"src": name, "sizes": "%dx%d" % (size, size), "type": "image/png"})
+            if name != apple_icon:
+                icons.append({"src": name, "sizes": "%dx%d" % (size, size), "type": "image/png"})
+                if side == MASKABLE_SIDE:
+                    icons[-1]["purpose"] = "maskable"
     manifest = open(args.manifest, encoding="utf-8").read().replace("@ICONS@", json.dumps(icons, indent=2))
     write(os.path.join(args.site, "quorvel.webmanifest"), manifest)
+    # The page's description is the manifest's.
+    description = '<meta name="description" content="%s">' % html_escape(json.loads(manifest)["description"])
 
-    head = ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
+    head = [description]
+    head += ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
     # The WebAssembly is fetched by the script: asked for at once, it loads beside the script.
     head.append('<link rel="preload" href="quorvel.wasm" as="fetch" type="application/wasm" crossorigin>')
     head.append('<link rel="stylesheet" href="quorvel.css">')
     head.append('<link rel="manifest" href="quorvel.webmanifest">')
     for icon in icons:
-        if icon["sizes"] in ("32x32", "192x192"):
+        if icon["sizes"] in ("32x32", "192x192") and "purpose" not in icon:
             head.append('<link rel="icon" href="%s" sizes="%s">' % (icon["src"], icon["sizes"]))
+    if apple_icon:
+        head.append('<link rel="apple-touch-icon" href="%s">' % apple_icon)
     head.append('<script src="quorvel.js" defer></script>')
     page = (html.replace("@CSP@", csp("'self'", "'self'", "'self'", "'self'",
                                       "; connect-src 'self'; manifest-src 'self'; worker-src 'self'"))
@@ -199,7 +226,7 @@ def main():
     script = open(args.single_js, encoding="utf-8").read()
     if "</script" in script:
         raise SystemExit("the script cannot be inlined: it holds </script")
-    single_head = ["<style>%s</style>" % style]
+    single_head = [description, "<style>%s</style>" % style]
     small = [i for i in icons if i["sizes"] == "32x32"]
     if small:
         png = open(os.path.join(args.site, small[0]["src"]), "rb").read()

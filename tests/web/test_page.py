@@ -608,12 +608,18 @@ class Offline(PageTest):
             self.assertEqual(card.page.send("Page.getInstallabilityErrors")["installabilityErrors"], [])
             manifest = card.evaluate("fetch('quorvel.webmanifest').then(r => r.json())")
             self.assertEqual(manifest["display"], "standalone")
-            self.assertEqual(sorted(i["sizes"] for i in manifest["icons"]), ["192x192", "32x32", "512x512"])
+            self.assertEqual(sorted((i["sizes"], i.get("purpose", "any")) for i in manifest["icons"]),
+                             [("192x192", "any"), ("192x192", "maskable"), ("32x32", "any"), ("512x512", "any")])
+            self.assertEqual(card.evaluate("document.querySelector('meta[name=description]').content"),
+                             manifest["description"])
+            self.assertEqual(card.evaluate("document.querySelector('link[rel=apple-touch-icon]').href"),
+                             server.url + "icons/apple-touch-icon.png")
         finally:
             server.close()
         expected = {"/", "/index.html", "/quorvel.js", "/quorvel.wasm", "/quorvel.css", "/quorvel.webmanifest",
                     "/fonts/numbers.woff2", "/fonts/letters.woff2", "/fonts/heading.woff2", "/fonts/text.woff2",
-                    "/icons/icon-32.png", "/icons/icon-192.png", "/icons/icon-512.png"}
+                    "/icons/icon-32.png", "/icons/icon-192.png", "/icons/icon-512.png", "/icons/maskable-192.png",
+                    "/icons/apple-touch-icon.png"}
         self.assertTrue(expected <= set(cached[0]), expected - set(cached[0]))
         self.assertNotIn("/quorvel.html", cached[0])
         self.assertNotIn("/sw.js", cached[0])
@@ -626,6 +632,26 @@ class Offline(PageTest):
         name = card.state()["cells"]["5"]["name"]
         card.click(cp.centre(cp.cell(5)))
         card.wait_news(name + " checked")
+
+    def test_the_icons(self):
+        def image(name):
+            with open(cp.os.path.join(cp.SITE, "icons", name), "rb") as f:
+                return cp.Image(*cp.cdp.decode_png(f.read()))
+        for name, side in (("icon-32.png", 32), ("icon-192.png", 192), ("icon-512.png", 512),
+                           ("maskable-192.png", 192), ("apple-touch-icon.png", 180)):
+            with self.subTest(name=name):
+                icon = image(name)
+                self.assertEqual((icon.width, icon.height), (side, side))
+                # The same picture: the lavender heading and the card's stripes.
+                colours = {icon.at(x, y) for x in range(side) for y in range(side)}
+                self.assertIn(cp.WINDOW, colours)
+                self.assertIn(cp.LAVENDER, colours)
+        # A launcher may cut a maskable icon to the middle 80 % circle: all of the card lies inside.
+        icon = image("maskable-192.png")
+        centre, radius = 96, 0.4 * 192
+        outside = [(x, y) for x in range(192) for y in range(192)
+                   if (x + 0.5 - centre) ** 2 + (y + 0.5 - centre) ** 2 > radius ** 2 and icon.at(x, y) != cp.WINDOW]
+        self.assertEqual(outside, [])
 
     def test_the_single_file_from_disk(self):
         url = "file://" + cp.os.path.abspath(cp.os.path.join(cp.SITE, "quorvel.html"))
