@@ -18,7 +18,25 @@ mergeInto(LibraryManager.library, {
     // Every input goes through here to the one exported entry: none once the card has ended.
     deliver: function (control, action, inside) {
       if (quorvelPage.ended) return;
-      Module['_quorvel_input'](control, action, inside);
+      var top = stackSave();
+      try {
+        Module['_quorvel_input'](control, action, inside);
+      } catch (error) {
+        // A handler stopped by an error that has been reported (quorvelFail), or by the
+        // runtime's abort: the card has ended, and the error is told in its box.
+        stackRestore(top);
+        if (!quorvelPage.ended) throw error;
+      }
+    },
+    // What stops a handler after its error has been reported.
+    stop: new Error('the card stopped after an error'),
+    // The runtime aborted (short of memory, say) while the card was playing: its error box, as
+    // for any error in a handler.
+    aborted: function (what) {
+      if (quorvelPage.ended) return;
+      quorvelPage.ended = true;
+      try { _quorvel_toolkit_error(allocateUTF8OnStack(String(what))); } catch (error) {}
+      if (quorvelPage.form) quorvelPage.form.inert = true;
     },
   },
 
@@ -32,6 +50,7 @@ mergeInto(LibraryManager.library, {
     form.style.backgroundColor = quorvelColour(back);
     quorvelPage.form = form;
     Module['schemeChanged'] = quorvelPage.schemeChanged;
+    Module['cardAborted'] = quorvelPage.aborted;
     // Two live regions taken in turn, so that the same news twice running is spoken twice.
     quorvelPage.news = [document.getElementById('news-a'), document.getElementById('news-b')];
     // A press anywhere but on a button (RESET, the error box's) leaves the focus where it is;
@@ -230,13 +249,14 @@ mergeInto(LibraryManager.library, {
     if (quorvelPage.form) quorvelPage.form.inert = true;
   },
 
-  // A failure of the page's elements is the toolkit's error: it goes on as a C++ exception from
-  // the call that met it, into the card window's handling of an error in a handler.
+  // A failure of the page's elements is the toolkit's error, reported as the card window reports
+  // an error in a handler; the handler then stops (deliver).
   $quorvelFail: function (error) {
     var text = String((error && error.message) || error);
     _quorvel_toolkit_error(allocateUTF8OnStack(text));
+    throw quorvelPage.stop;
   },
-  $quorvelFail__deps: ['quorvel_toolkit_error'],
+  $quorvelFail__deps: ['quorvel_toolkit_error', '$quorvelPage'],
 
   // A control stacks by the order it was added in (later in front), and reads in the order a
   // player reads the card: by rows from the top, each from the left. A screen reader's lines,

@@ -17,6 +17,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // The runtime's own reasons: the WebAssembly not served (a 404, no network), or served but
   // no WebAssembly (cut short, or another file in its place); anything else before the card shows.
   Module['onAbort'] = function (what) {
+    if (document.documentElement.classList.contains('ready')) {
+      if (Module['cardAborted']) Module['cardAborted'](what);
+      return;
+    }
     var text = String(what);
     if (/failed to load|fetch/i.test(text)) cannotStart('its program did not download');
     else if (/CompileError|LinkError|WebAssembly/.test(text)) cannotStart('its program is damaged');

@@ -102,6 +102,8 @@ void FormPage::DeliverNow(int control, page::Input input, bool inside) {
   }
 }
 
+void FormPage::ReportError(const char* what) noexcept { ReportHandlerError(what, frontEnd_); }
+
 void FormPage::DesktopColoursChanged() {
   if (desktopColours_) InvokeHandler(desktopColours_, frontEnd_);
 }
@@ -131,8 +133,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_input(int control, int input, int i
 }
 
 // A DOM operation failed (page_library.js): the toolkit reports an error, which stops the handler
-// that called it.
-extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(const char* what) { throw std::runtime_error(what); }
+// that called it. Built without exceptions, the error is reported here, and the page then stops
+// the handler.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(const char* what) {
+#if defined(__cpp_exceptions)
+  throw std::runtime_error(what);
+#else
+  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->ReportError(what);
+#endif
+}
 
 // The browser's colour scheme changed: the labels that keep desktop colours take the new ones.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_desktop_colours_changed() {
