@@ -13,7 +13,10 @@ constexpr std::string_view kLead = "The program stopped because of an error:\n\n
 }  // namespace
 
 void ReportHandlerError(const char* what, FrontEnd& frontEnd) noexcept {
-  std::fprintf(stderr, "quorvel: %s\n", what);
+  // Three plain writes, not a formatted one: the page's code would carry printf's formatting.
+  std::fputs("quorvel: ", stderr);
+  std::fputs(what, stderr);
+  std::fputc('\n', stderr);
   std::string message;
 #if defined(__cpp_exceptions)
   try {
