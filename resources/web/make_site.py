@@ -96,13 +96,14 @@ def render_icons(args, html, fonts, page_css, shapes):
 
 def service_worker(site, template):
     """The service worker of the site folder as it stands: it caches every file of the folder but
-    itself, the single-file page and the licence texts, which the card does not need to play,
-    under a cache name that is a digest of those files, so that each release has a cache of its
+    itself, the single-file page, the licence texts and Apple's home-screen icon (which Apple's
+    browser fetches when the card is added), none of which the card needs to play, under a cache name that is a digest of those files, so that each release has a cache of its
     own."""
     cached = sorted(os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
                     for root, _, names in os.walk(site) for name in names)
     cached = ["./"] + [name for name in cached
-                       if name not in ("index.html", "sw.js", "quorvel.html") and not name.endswith(".txt")]
+                       if name not in ("index.html", "sw.js", "quorvel.html", "icons/apple-touch-icon.png")
+                       and not name.endswith(".txt")]
     cached.append("index.html")
     digest = hashlib.sha256()
     for name in cached[1:]:

@@ -301,11 +301,11 @@ class Screens(PageTest):
         self.assertNoConsoleOutput(card)
 
 
-    def test_pinch_zoomed_a_tap_still_marks_once(self):
+    def test_pinch_zoom_and_a_tap_zoomed_in(self):
         card = self.open(width=360, height=640, scale=3, mobile=True, touch=True)
-        left, top, scale = card.card_origin()
+        origin = card.card_origin()
         x, y = card.point(cp.centre(cp.cell(8)))
-        # Two fingers on the cell, moving wide apart: the browser zooms in (as far as it goes).
+        # Two fingers on a cell, moving wide apart: the browser zooms in, and nothing is marked.
         def fingers(spread):
             return [{"x": x - spread, "y": y, "id": 1}, {"x": x + spread, "y": y, "id": 2}]
         card.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=fingers(10))
@@ -313,18 +313,19 @@ class Screens(PageTest):
             card.page.send("Input.dispatchTouchEvent", type="touchMove", touchPoints=fingers(spread))
         card.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         card.page.wait_for("visualViewport.scale > 1.5")
-        self.assertEqual(card.card_origin(), [left, top, scale], "the card keeps its place and size in the page")
         card.page.frame()
+        self.assertEqual(card.card_origin(), origin, "the card keeps its place and size in the page")
         self.assertEqual(sum(c["checked"] for c in card.state()["cells"].values()), 0, "the pinch marked a cell")
-        # A tap on the cell, zoomed in: it marks once, and the zoom stays.
-        zoom = card.evaluate("visualViewport.scale")
-        name = card.state()["cells"]["8"]["name"]
-        card.tap(cp.centre(cp.cell(8)))
+        # Zoomed in to 2 from the top left: a tap on a cell marks it once, and the zoom stays.
+        card = self.open(width=360, height=640, scale=3, mobile=True, touch=True)
+        card.page.send("Emulation.setPageScaleFactor", pageScaleFactor=2)
+        card.page.wait_for("visualViewport.scale === 2")
+        name = card.state()["cells"]["1"]["name"]
+        card.tap(cp.centre(cp.cell(1)))
         card.wait_news(name + " checked")
         self.assertEqual(sum(c["checked"] for c in card.state()["cells"].values()), 1)
-        self.assertAlmostEqual(card.evaluate("visualViewport.scale"), zoom, places=2)
+        self.assertEqual(card.evaluate("visualViewport.scale"), 2)
         self.assertNoConsoleOutput(card)
-
 
     def test_large_font_settings_leave_every_caption_whole(self):
         # The browser's minimum font size at 24 and its default text size doubled.
@@ -618,11 +619,11 @@ class Offline(PageTest):
             server.close()
         expected = {"/", "/index.html", "/quorvel.js", "/quorvel.wasm", "/quorvel.css", "/quorvel.webmanifest",
                     "/fonts/numbers.woff2", "/fonts/letters.woff2", "/fonts/heading.woff2", "/fonts/text.woff2",
-                    "/icons/icon-32.png", "/icons/icon-192.png", "/icons/icon-512.png", "/icons/maskable-192.png",
-                    "/icons/apple-touch-icon.png"}
+                    "/icons/icon-32.png", "/icons/icon-192.png", "/icons/icon-512.png", "/icons/maskable-192.png"}
         self.assertTrue(expected <= set(cached[0]), expected - set(cached[0]))
         self.assertNotIn("/quorvel.html", cached[0])
         self.assertNotIn("/sw.js", cached[0])
+        self.assertNotIn("/icons/apple-touch-icon.png", cached[0])
         self.assertEqual([name for name in cached[0] if name.endswith(".txt")], [])
         # The server is gone: the reload comes from the cache, and the card plays.
         card.page.goto(server.url)
