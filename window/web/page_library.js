@@ -49,10 +49,6 @@ mergeInto(LibraryManager.library, {
     Module['cardSize'] = [width, height];
     form.style.backgroundColor = quorvelColour(back);
     quorvelPage.form = form;
-    // The window is built off the page and put on it at once when shown: one batch of the
-    // page's style and layout work, not one for each control.
-    quorvelPage.formPlace = [form.parentNode, form.nextSibling];
-    form.remove();
     Module['schemeChanged'] = quorvelPage.schemeChanged;
     Module['cardAborted'] = quorvelPage.aborted;
     // Two live regions taken in turn, so that the same news twice running is spoken twice.
@@ -169,9 +165,6 @@ mergeInto(LibraryManager.library, {
 
   quorvel_page_show__deps: ['$quorvelPage', '$quorvelKeepDesignSizes'],
   quorvel_page_show: function () {
-    var place = quorvelPage.formPlace;
-    if (place) place[0].insertBefore(quorvelPage.form, place[1]);
-    quorvelPage.formPlace = null;
     quorvelKeepDesignSizes();
     if (Module['fitCard']) Module['fitCard']();
     document.documentElement.classList.add('ready');
