@@ -272,6 +272,25 @@ class Game(PageTest):
         self.assertEqual(refused, [True, True])
 
 
+    def test_a_tap_right_after_a_flick_is_not_lost(self):
+        card = self.open(width=374, height=454, scale=2, mobile=True, touch=True)
+        url = card.evaluate("location.href")
+        name = card.state()["cells"]["7"]["name"]
+        card.click(cp.centre(cp.cell(7)))
+        card.wait_news(name + " checked")
+        # A fast flick that starts on a cell and leaves it sideways, then at once a tap on RESET.
+        x, y = card.point(cp.centre(cp.cell(12)))
+        card.page.touch("touchStart", [(x, y)])
+        for step in range(1, 8):
+            card.page.touch("touchMove", [(x + 30 * step, y + 5 * step)])
+        card.page.touch("touchEnd", [])
+        card.tap(cp.centre(cp.RESET))
+        card.wait_news("BINGO CARD")
+        self.assertEqual(card.evaluate("location.href"), url, "the flick left the page")
+        self.assertFalse(any(c["checked"] for c in card.state()["cells"].values()))
+        self.assertNoConsoleOutput(card)
+
+
 class Screens(PageTest):
     """A phone's viewport shows the whole card, scaled to fit, with no scrolling; turning it re-fits."""
 
