@@ -38,8 +38,10 @@ windows: build
 # emcc runs its tools under node, which finds Debian's node modules only through NODE_PATH.
 WEB_DIR ?= build-web
 web: export NODE_PATH = /usr/share/nodejs
+# Its page is compared with the desktop window's picture from the host build, when there is one.
 web: deps
-	@emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
+	  -DQUORVEL_HOST_EXPORTS=$(abspath $(BUILD_DIR))/quorvel-host-exports.cmake >/dev/null
 	@cmake --build $(WEB_DIR) --parallel $(JOBS)
 
 # The plain build, checked with clang-tidy as it compiles, and its tests; the Windows build's

@@ -6,10 +6,12 @@
 add_compile_options(-Oz -flto)
 add_link_options(-Oz -flto -sSUPPORT_LONGJMP=0)
 
-# An error that escapes a handler is caught by the card window's error handling, as on the
-# desktop: C++ exceptions are caught, not turned into aborts.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# No C++ exceptions in the page: catching them would cost about a third of the code sent. A
+# failing DOM operation reports the error itself, as the card window's error handling does on the
+# desktop (the error box, and the card inert), and then stops the handler from the page's side
+# (window/web/page_library.js). The node test programs catch exceptions (tests/web).
+add_compile_options(-fno-exceptions)
+add_link_options(-fno-exceptions)
 
 # Reproducible: no build paths in the objects, as on the desktop (cmake/Reproducible.cmake).
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)

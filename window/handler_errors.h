@@ -13,6 +13,10 @@ namespace quorvel {
 // program with a non-zero status. Returns whether the handler ran to its end.
 bool InvokeHandler(const std::function<void()>& handler, FrontEnd& frontEnd) noexcept;
 
+// What InvokeHandler does with an error that escapes a handler, for a front end whose build
+// has no exceptions: it reports the error `what` itself, then stops the handler its own way.
+void ReportHandlerError(const char* what, FrontEnd& frontEnd) noexcept;
+
 // The error box's message for an error `what`.
 std::string ErrorBoxMessage(std::string_view what);
 

@@ -131,6 +131,11 @@ def main():
             floor_clicks = click_times(browser, server.url + "static.html", "true")
 
     line("web: page to card", statistics.median(card), statistics.median(floor), "ms", 1.2)
+    # The spread between rounds: each round's card against its floor, quartiles and extremes.
+    ratios = sorted(c / f for c, f in zip(card, floor))
+    quartiles = statistics.quantiles(ratios, n=4)
+    print("web bench: page to card per round: min %.2f, quartiles %.2f %.2f %.2f, max %.2f"
+          % (ratios[0], quartiles[0], quartiles[1], quartiles[2], ratios[-1]), file=sys.stderr)
     # A first visit fetches the page's files and the service worker, which caches the page's
     # files (an HTTP cache serves those it fetched already): each file of its list once.
     with open(os.path.join(site, "sw.js"), encoding="utf-8") as f:

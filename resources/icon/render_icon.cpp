@@ -3,10 +3,15 @@
 //   OUT_DIR/icon.png            the 31 x 38 application and window icon
 //   OUT_DIR/APP_ID-SIZE.png     a square icon for each SIZE given, for the icon theme
 //   OUT_DIR/quorvel.ico         the icon for Windows, with square sizes beside it
+//   OUT_DIR/window.png          the client area itself at scale 1, for the other front ends'
+//                               tests to compare their windows with
+//   OUT_DIR/window-faces.txt    the face each label is drawn in there: NAME<TAB>FAMILY a line,
+//                               a cell's name with its index, Label7(5)
 // Usage: render_icon OUT_DIR APP_ID SIZE...   (run with QT_QPA_PLATFORM=offscreen)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QPixmap>
 #include <QStringList>
 #include <cstdio>
@@ -19,6 +24,7 @@
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/form_widget.h"
+#include "window/qt/label_font.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
 
@@ -55,6 +61,19 @@ bool WriteIcons(const QImage& framed, const QDir& out, const QString& appId, con
   return true;
 }
 
+bool WriteFaces(const QString& path) {
+  QString text;
+  for (const quorvel::ControlDesign& design : quorvel::kForm1Controls) {
+    if (!design.visible) continue;
+    QString name = QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size()));
+    if (design.index != 0) name += QStringLiteral("(%1)").arg(design.index);
+    text += name + QLatin1Char('\t') + QFontInfo(quorvel::ControlFont(design)).family() + QLatin1Char('\n');
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) return Fail(QStringLiteral("cannot write %1").arg(path));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +94,9 @@ int main(int argc, char** argv) {
     Fail(QStringLiteral("the window rendered at a device pixel ratio of %1, not 1").arg(client.devicePixelRatio()));
     return 1;
   }
+  const QDir out(args[1]);
+  if (!Save(client.toImage(), out.filePath(QStringLiteral("window.png")))) return 1;
+  if (!WriteFaces(out.filePath(QStringLiteral("window-faces.txt")))) return 1;
   const QImage framed = quorvel::FramedWindow(client.toImage(), WidgetOf(form).windowTitle());
-  return WriteIcons(framed, QDir(args[1]), args[2], args.mid(3)) ? 0 : 1;
+  return WriteIcons(framed, out, args[2], args.mid(3)) ? 0 : 1;
 }

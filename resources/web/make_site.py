@@ -14,6 +14,7 @@ import json
 import os
 import shutil
 import subprocess
+from html import escape as html_escape
 
 # Subsets keep the names that carry the copyright and licence, and no hinting.
 SUBSET_FLAGS = ["--flavor=woff2", "--layout-features=kern", "--no-hinting", "--desubroutinize",
@@ -33,13 +34,36 @@ def font_faces(fonts, url_of):
     rules = []
     for face in fonts:
         rules.append('@font-face { font-family: "%s"; src: url(%s) format("woff2"); font-weight: %s; '
-                     "font-style: normal; font-display: block; }" % (face["face"], url_of(face), face["weight"]))
+                     "font-style: normal; font-display: block;%s }"
+                     % (face["face"], url_of(face), face["weight"], face.get("metrics", "")))
     return "\n".join(rules) + "\n"
 
 
-def render_icons(args, html, fonts, page_css):
-    """Each icon size, rendered by headless Chromium from the real page dealing one fixed card:
-    the card centred on a square of window grey, drawn at the icon's own size, not scaled down."""
+def metrics_of(path):
+    """The line metrics of the face at `path` as @font-face overrides: a shipped face that stands
+    in for the desktop's own then sets its text on the desktop's baseline. The desktop lays a line
+    by the face's Windows ascent and descent, as Windows does, with no gap."""
+    from fontTools.ttLib import TTFont
+    with TTFont(path, lazy=True) as font:
+        em = font["head"].unitsPerEm
+        os2 = font["OS/2"]
+        values = (os2.usWinAscent, os2.usWinDescent, 0)
+    return " ascent-override: %g%%; descent-override: %g%%; line-gap-override: %g%%;" % tuple(
+        round(100.0 * v / em, 4) for v in values)
+
+
+# The card is 374 x 454 CSS pixels. An icon is a square of window grey, as tall as the card, with
+# the card in its middle; a maskable icon a larger square, so that the card's corners stay inside
+# the middle 80 % circle that a launcher may cut the icon down to (2 x 0.4 x 740 > the card's
+# diagonal, 588).
+ICON_SIDE = 454
+MASKABLE_SIDE = 740
+
+
+def render_icons(args, html, fonts, page_css, shapes):
+    """Each icon of `shapes` ({size: [(pixels, CSS side), ...]}), rendered by headless Chromium from
+    the real page dealing one fixed card: the card centred on a square of window grey, drawn at
+    the icon's own size, not scaled down."""
     import sys
     import tempfile
     sys.path.insert(0, args.tools)
@@ -59,15 +83,33 @@ def render_icons(args, html, fonts, page_css):
                 .replace("@HEAD@", head).replace("@BODY@", ""))
         write(os.path.join(folder, "index.html"), page)
         with serve.Server(folder) as server, cdp.Browser() as browser:
-            for size in args.icon_size:
-                # A square as tall as the card, at the scale that makes it `size` pixels.
-                tab = browser.new_page(454, 454, size / 454)
+            for size, side in shapes:
+                # A square of `side` CSS pixels, at the scale that makes it `size` pixels.
+                tab = browser.new_page(side, side, size / side)
                 tab.goto(server.url)
                 tab.frame()
                 data = tab.send("Page.captureScreenshot", format="png",
-                                clip={"x": 0, "y": 0, "width": 454, "height": 454, "scale": 1})["data"]
-                pngs[size] = base64.b64decode(data)
+                                clip={"x": 0, "y": 0, "width": side, "height": side, "scale": 1})["data"]
+                pngs[(size, side)] = base64.b64decode(data)
     return pngs
+
+
+def service_worker(site, template):
+    """The service worker of the site folder as it stands: it caches every file of the folder but
+    itself, the single-file page, the licence texts and Apple's home-screen icon (which Apple's
+    browser fetches when the card is added), none of which the card needs to play, under a cache name that is a digest of those files, so that each release has a cache of its
+    own."""
+    cached = sorted(os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/")
+                    for root, _, names in os.walk(site) for name in names)
+    cached = ["./"] + [name for name in cached
+                       if name not in ("index.html", "sw.js", "quorvel.html", "icons/apple-touch-icon.png")
+                       and not name.endswith(".txt")]
+    cached.append("index.html")
+    digest = hashlib.sha256()
+    for name in cached[1:]:
+        with open(os.path.join(site, name), "rb") as content:
+            digest.update(name.encode() + b"\0" + content.read())
+    return template.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(cached))
 
 
 def write(path, data):
@@ -88,7 +130,8 @@ def main():
     parser.add_argument("--font-texts", nargs=argparse.REMAINDER,
                         help="the command that prints FACE<TAB>CHARACTERS lines")
     parser.add_argument("--font", action="append", default=[],
-                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE[,LICENCE] (the licence texts shipped beside it)")
+                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE[,LICENCE][:METRICS] (the licence texts shipped "
+                             "beside it; the face whose line metrics it takes)")
     parser.add_argument("--icon-js", help="the page script that always deals one card")
     parser.add_argument("--icon-size", action="append", type=int, default=[])
     parser.add_argument("--tools", help="the folder of the DevTools client (cdp.py, serve.py)")
@@ -111,7 +154,7 @@ def main():
     fonts = []
     for entry in args.font:
         face, _, rest = entry.partition("=")
-        name, weight, source, licence = rest.split(":")
+        name, weight, source, licence, *metrics = rest.split(":")
         if face not in texts:
             raise SystemExit("no captions use the face " + face)
         target = os.path.join(args.site, "fonts", name)
@@ -125,6 +168,8 @@ def main():
                 text_name = os.path.basename(text) + ".txt"
             shutil.copyfile(text, os.path.join(args.site, "fonts", text_name))
         fonts.append({"face": face, "file": "fonts/" + name, "weight": weight, "path": target})
+        if metrics:
+            fonts[-1]["metrics"] = metrics_of(metrics[0])
 
     page_css = open(args.css, encoding="utf-8").read()
     write(os.path.join(args.site, "quorvel.css"), font_faces(fonts, lambda f: f["file"]) + page_css)
@@ -133,39 +178,46 @@ def main():
 
     html = open(args.html, encoding="utf-8").read()
     icons = []
+    apple_icon = None
     if args.icon_js:
-        for size, png in render_icons(args, html, fonts, page_css).items():
-            name = "icons/icon-%d.png" % size
+        # The browser's and the app's icons; one maskable for launchers that cut icons to their
+        # own shape; Apple's home-screen icon, 180 pixels, which Apple's browser takes from the page.
+        shapes = [(size, ICON_SIDE) for size in args.icon_size] + [(192, MASKABLE_SIDE), (180, ICON_SIDE)]
+        for (size, side), png in render_icons(args, html, fonts, page_css, shapes).items():
+            if side == MASKABLE_SIDE:
+                name = "icons/maskable-%d.png" % size
+            elif size == 180:
+                name = apple_icon = "icons/apple-touch-icon.png"
+            else:
+                name = "icons/icon-%d.png" % size
             write(os.path.join(args.site, name), png)
-            icons.append({"src": name, "sizes": "%dx%d" % (size, size), "type": "image/png"})
+            if name != apple_icon:
+                icons.append({"src": name, "sizes": "%dx%d" % (size, size), "type": "image/png"})
+                if side == MASKABLE_SIDE:
+                    icons[-1]["purpose"] = "maskable"
     manifest = open(args.manifest, encoding="utf-8").read().replace("@ICONS@", json.dumps(icons, indent=2))
     write(os.path.join(args.site, "quorvel.webmanifest"), manifest)
+    # The page's description is the manifest's.
+    description = '<meta name="description" content="%s">' % html_escape(json.loads(manifest)["description"])
 
-    head = ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
+    head = [description]
+    head += ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
     # The WebAssembly is fetched by the script: asked for at once, it loads beside the script.
     head.append('<link rel="preload" href="quorvel.wasm" as="fetch" type="application/wasm" crossorigin>')
     head.append('<link rel="stylesheet" href="quorvel.css">')
     head.append('<link rel="manifest" href="quorvel.webmanifest">')
     for icon in icons:
-        if icon["sizes"] in ("32x32", "192x192"):
+        if icon["sizes"] in ("32x32", "192x192") and "purpose" not in icon:
             head.append('<link rel="icon" href="%s" sizes="%s">' % (icon["src"], icon["sizes"]))
+    if apple_icon:
+        head.append('<link rel="apple-touch-icon" href="%s">' % apple_icon)
     head.append('<script src="quorvel.js" defer></script>')
     page = (html.replace("@CSP@", csp("'self'", "'self'", "'self'", "'self'",
                                       "; connect-src 'self'; manifest-src 'self'; worker-src 'self'"))
             .replace("@HEAD@", "\n".join(head)).replace("@BODY@", ""))
     write(os.path.join(args.site, "index.html"), page)
 
-    # The service worker caches every file of the folder but itself, the single-file page and the
-    # licence texts, which the card does not need to play.
-    cached = sorted(os.path.relpath(os.path.join(root, name), args.site).replace(os.sep, "/")
-                    for root, _, names in os.walk(args.site) for name in names)
-    cached = ["./"] + [name for name in cached if name != "index.html" and not name.endswith(".txt")] + ["index.html"]
-    digest = hashlib.sha256()
-    for name in cached[1:]:
-        digest.update(name.encode() + b"\0" + open(os.path.join(args.site, name), "rb").read())
-    sw = (open(args.sw, encoding="utf-8").read().replace("@VERSION@", digest.hexdigest()[:16])
-          .replace("@FILES@", json.dumps(cached)))
-    write(os.path.join(args.site, "sw.js"), sw)
+    write(os.path.join(args.site, "sw.js"), service_worker(args.site, open(args.sw, encoding="utf-8").read()))
 
     # The single file: the script with its WebAssembly inside, the style sheet with its fonts
     # inside, the icon inline; its policy names the one script and the one style by their hashes.
@@ -175,7 +227,7 @@ def main():
     script = open(args.single_js, encoding="utf-8").read()
     if "</script" in script:
         raise SystemExit("the script cannot be inlined: it holds </script")
-    single_head = ["<style>%s</style>" % style]
+    single_head = [description, "<style>%s</style>" % style]
     small = [i for i in icons if i["sizes"] == "32x32"]
     if small:
         png = open(os.path.join(args.site, small[0]["src"]), "rb").read()

@@ -2,12 +2,21 @@
 pixels), what the page shows of it, and the pixels it should paint."""
 
 import os
+import re
+import shutil
 import sys
+import tempfile
+import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "resources", "web"))
 
 import cdp  # noqa: E402
+import make_site  # noqa: E402
 import serve  # noqa: E402
+
+SW_TEMPLATE = os.path.join(HERE, "..", "..", "resources", "web", "sw.js")
 
 SITE = os.environ.get("QUORVEL_SITE", "")
 

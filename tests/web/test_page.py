@@ -261,9 +261,10 @@ class Game(PageTest):
             return [s.userSelect, s.touchAction, b.touchAction, s.webkitTouchCallout || '',
                     document.querySelector('meta[name=viewport]').content]; })()""")
         self.assertEqual(styles[0], "none")
-        self.assertEqual(styles[1], "none")
-        self.assertEqual(styles[2], "none")
-        self.assertIn("user-scalable=no", styles[4])
+        # Pinch zoom is the player's; a double tap is two taps.
+        self.assertEqual(styles[1:3], ["manipulation", "manipulation"])
+        self.assertNotIn("user-scalable", styles[4])
+        self.assertNotIn("maximum-scale", styles[4])
         # A double tap toggles twice and zooms nothing.
         name = card.state()["cells"]["4"]["name"]
         card.tap(cp.centre(cp.cell(4)))
@@ -275,6 +276,25 @@ class Game(PageTest):
         refused = card.evaluate("""['contextmenu', 'dragstart'].map(type => !document.querySelector('[role=checkbox]')
             .dispatchEvent(new MouseEvent(type, {bubbles: true, cancelable: true})))""")
         self.assertEqual(refused, [True, True])
+
+
+    def test_a_tap_right_after_a_flick_is_not_lost(self):
+        card = self.open(width=374, height=454, scale=2, mobile=True, touch=True)
+        url = card.evaluate("location.href")
+        name = card.state()["cells"]["7"]["name"]
+        card.click(cp.centre(cp.cell(7)))
+        card.wait_news(name + " checked")
+        # A fast flick that starts on a cell and leaves it sideways, then at once a tap on RESET.
+        x, y = card.point(cp.centre(cp.cell(12)))
+        card.page.touch("touchStart", [(x, y)])
+        for step in range(1, 8):
+            card.page.touch("touchMove", [(x + 30 * step, y + 5 * step)])
+        card.page.touch("touchEnd", [])
+        card.tap(cp.centre(cp.RESET))
+        card.wait_news("BINGO CARD")
+        self.assertEqual(card.evaluate("location.href"), url, "the flick left the page")
+        self.assertFalse(any(c["checked"] for c in card.state()["cells"].values()))
+        self.assertNoConsoleOutput(card)
 
 
 class Screens(PageTest):
@@ -304,6 +324,60 @@ class Screens(PageTest):
         card.tap(cp.centre(cp.cell(22)))
         card.wait_news(name + " not checked")
         self.assertNoConsoleOutput(card)
+
+
+    def test_pinch_zoom_and_a_tap_zoomed_in(self):
+        card = self.open(width=360, height=640, scale=3, mobile=True, touch=True)
+        origin = card.card_origin()
+        x, y = card.point(cp.centre(cp.cell(8)))
+        # Two fingers on a cell, moving wide apart: the browser zooms in, and nothing is marked.
+        def fingers(spread):
+            return [{"x": x - spread, "y": y, "id": 1}, {"x": x + spread, "y": y, "id": 2}]
+        card.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=fingers(10))
+        for spread in range(15, 120, 5):
+            card.page.send("Input.dispatchTouchEvent", type="touchMove", touchPoints=fingers(spread))
+        card.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        card.page.wait_for("visualViewport.scale > 1.5")
+        card.page.frame()
+        self.assertEqual(card.card_origin(), origin, "the card keeps its place and size in the page")
+        self.assertEqual(sum(c["checked"] for c in card.state()["cells"].values()), 0, "the pinch marked a cell")
+        # Zoomed in to 2 from the top left: a tap on a cell marks it once, and the zoom stays.
+        card = self.open(width=360, height=640, scale=3, mobile=True, touch=True)
+        card.page.send("Emulation.setPageScaleFactor", pageScaleFactor=2)
+        card.page.wait_for("visualViewport.scale === 2")
+        name = card.state()["cells"]["1"]["name"]
+        card.tap(cp.centre(cp.cell(1)))
+        card.wait_news(name + " checked")
+        self.assertEqual(sum(c["checked"] for c in card.state()["cells"].values()), 1)
+        self.assertEqual(card.evaluate("visualViewport.scale"), 2)
+        self.assertNoConsoleOutput(card)
+
+    def test_large_font_settings_leave_every_caption_whole(self):
+        # The browser's minimum font size at 24 and its default text size doubled.
+        settings = {"webkit": {"webprefs": {"minimum_font_size": 24, "minimum_logical_font_size": 24,
+                                            "default_font_size": 32}}}
+        browser = cp.cdp.Browser(preferences=settings)
+        try:
+            card = cp.CardPage(browser, self.server)
+            self.assertEqual(card.evaluate("getComputedStyle(document.getElementById('no-wasm')).fontSize"), "32px",
+                             "the page's own sentence follows the text size")
+            # Each caption on one line, inside its control, as the card measured it.
+            lines = card.evaluate("""[...document.querySelectorAll('#form .label, #form button')]
+                .filter(e => e.style.display !== 'none').map(e => {
+                    const box = e.getBoundingClientRect(), range = document.createRange();
+                    range.selectNodeContents(e);
+                    const rects = [...range.getClientRects()].filter(r => r.width > 0);
+                    return [e.textContent, new Set(rects.map(r => Math.round(r.top))).size,
+                            rects.every(r => r.left >= box.left - 0.5 && r.right <= box.right + 0.5 &&
+                                             r.top >= box.top - 0.5)]; })""")
+            self.assertEqual(len(lines), 33)
+            for text, count, inside in lines:
+                self.assertEqual((text, count, inside), (text, 1, True))
+            name = card.state()["cells"]["3"]["name"]
+            card.click(cp.centre(cp.cell(3)))
+            card.wait_news(name + " checked")
+        finally:
+            browser.close()
 
 
 class Accessibility(PageTest):
@@ -425,15 +499,122 @@ class Errors(PageTest):
         self.assertNotIn("exception", kinds, card.page.console)
         self.assertEqual([text for _, text in card.page.console], ["quorvel: the page cannot paint"])
 
-    def test_without_webassembly_one_sentence(self):
-        # A browser without WebAssembly, as far as the page can tell.
-        page = self.browser.new_page()
-        page.send("Page.addScriptToEvaluateOnNewDocument", source="delete globalThis.WebAssembly;")
-        page.send("Page.navigate", url=self.server.url)
-        page.wait_for("document.getElementById('no-wasm') && !document.getElementById('no-wasm').hidden")
-        self.assertEqual(page.evaluate("document.getElementById('no-wasm').textContent"),
-                         "This bingo card needs a browser that runs WebAssembly.")
-        self.assertEqual(page.evaluate("getComputedStyle(document.getElementById('no-wasm')).display"), "block")
+
+class StartFailures(PageTest):
+    """A start that fails says so in one sentence where the card would be; the page is never blank."""
+
+    def broken_site(self, folder, fault):
+        site = cp.os.path.join(folder, "site")
+        cp.shutil.copytree(cp.SITE, site)
+        wasm = cp.os.path.join(site, "quorvel.wasm")
+        if fault == "missing":
+            cp.os.remove(wasm)
+        elif fault == "truncated":
+            with open(wasm, "rb") as f:
+                data = f.read()
+            with open(wasm, "wb") as f:
+                f.write(data[:len(data) // 2])
+        elif fault == "a page in its place":  # a host that answers every path with the page
+            cp.shutil.copyfile(cp.os.path.join(site, "index.html"), wasm)
+        return site
+
+    def test_each_fault_gives_its_sentence(self):
+        cases = [
+            ("missing", "", "This bingo card could not start: its program did not download."),
+            ("truncated", "", "This bingo card could not start: its program is damaged."),
+            ("a page in its place", "", "This bingo card could not start: its program is damaged."),
+            ("no font loading", "delete Document.prototype.fonts;",
+             "This bingo card could not start: this browser cannot load its fonts."),
+            ("no WebAssembly", "delete globalThis.WebAssembly;", "This bingo card needs a browser that runs WebAssembly."),
+        ]
+        for fault, script, sentence in cases:
+            with self.subTest(fault=fault), cp.tempfile.TemporaryDirectory(prefix="quorvel-broken-") as folder:
+                server = cp.serve.Server(self.broken_site(folder, fault))
+                try:
+                    page = self.browser.new_page()
+                    if script:
+                        page.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+                    page.send("Page.navigate", url=server.url)
+                    page.wait_for("document.getElementById('no-wasm') && !document.getElementById('no-wasm').hidden")
+                    shown = page.evaluate("""(() => { const e = document.getElementById('no-wasm');
+                        const r = e.getBoundingClientRect();
+                        return [e.textContent, getComputedStyle(e).display, r.width > 0 && r.height > 0,
+                                document.documentElement.classList.contains('ready')]; })()""")
+                    self.assertEqual(shown, [sentence, "block", True, False])
+                    self.browser.send("Target.closeTarget", targetId=page.target)
+                finally:
+                    server.close()
+
+
+class Updates(PageTest):
+    """A new release reaches a returning player behind a server that sends no cache headers, where
+    the browser's HTTP cache takes files some days old as fresh for a day."""
+
+    RELEASE = "\n:root { --release: 2; }\n"
+
+    def test_a_new_release_shows_by_the_second_visit_and_then_plays_offline(self):
+        with cp.tempfile.TemporaryDirectory(prefix="quorvel-release-") as folder:
+            site = cp.os.path.join(folder, "site")
+            cp.shutil.copytree(cp.SITE, site)
+            ten_days_ago = cp.time.time() - 10 * 86400
+            for root, _, names in cp.os.walk(site):
+                for name in names:
+                    cp.os.utime(cp.os.path.join(root, name), (ten_days_ago, ten_days_ago))
+            server = cp.serve.Server(site, no_store=False)
+            try:
+                page = self.browser.new_page()
+                page.send("Network.setCacheDisabled", cacheDisabled=False)
+                card = cp.CardPage.of(self.browser, page)
+                page.goto(server.url)
+                page.wait_for("navigator.serviceWorker.controller !== null")
+                self.assertEqual(self.release(card), "")
+                page.goto(server.url)  # a visit more: every file in the HTTP cache too
+
+                # The release: a changed style sheet, and with it the service worker's cache name.
+                with open(cp.os.path.join(site, "quorvel.css"), "a", encoding="utf-8") as css:
+                    css.write(self.RELEASE)
+                sw = cp.make_site.service_worker(site, open(cp.SW_TEMPLATE, encoding="utf-8").read())
+                with open(cp.os.path.join(site, "sw.js"), "w", encoding="utf-8") as out:
+                    out.write(sw)
+                cache = cp.re.search(r"var CACHE = '([^']+)'", sw).group(1)
+
+                # Each visit a new tab, as a player comes back.
+                shown = []
+                for visit in range(1, 4):
+                    self.browser.send("Target.closeTarget", targetId=page.target)
+                    page = self.browser.new_page()
+                    page.send("Network.setCacheDisabled", cacheDisabled=False)
+                    card = cp.CardPage.of(self.browser, page)
+                    page.goto(server.url)
+                    shown.append(self.release(card))
+                    if visit == 1:
+                        # The new release's cache replaces the old one.
+                        self.assertTrue(page.evaluate("""new Promise(resolve => {
+                            const until = performance.now() + 20000;
+                            const check = () => caches.keys().then(k => {
+                                if (k.length === 1 && k[0] === %r) resolve(true);
+                                else if (performance.now() > until) resolve(k);
+                                else requestAnimationFrame(check); });
+                            check(); })""" % cache) is True, "the new release's cache alone")
+                self.assertEqual(shown[1:], ["2", "2"], "the new release by the second visit, and on: %s" % shown)
+                # The new cache holds the new release's files only.
+                sizes = page.evaluate("""caches.open(%r).then(c => c.keys().then(keys => Promise.all(keys.map(
+                    k => c.match(k).then(r => r.arrayBuffer()).then(b => [new URL(k.url).pathname, b.byteLength])))))"""
+                                      % cache)
+                for path, size in sizes:
+                    name = "index.html" if path == "/" else path[1:]
+                    self.assertEqual(size, cp.os.path.getsize(cp.os.path.join(site, name)), path)
+            finally:
+                server.close()
+            # Offline after the update: the new release, from its cache.
+            page.goto(server.url)
+            self.assertEqual(self.release(card), "2")
+            name = card.state()["cells"]["5"]["name"]
+            card.click(cp.centre(cp.cell(5)))
+            card.wait_news(name + " checked")
+
+    def release(self, card):
+        return card.evaluate("getComputedStyle(document.documentElement).getPropertyValue('--release').trim()")
 
 
 class Offline(PageTest):
@@ -453,15 +634,21 @@ class Offline(PageTest):
             self.assertEqual(card.page.send("Page.getInstallabilityErrors")["installabilityErrors"], [])
             manifest = card.evaluate("fetch('quorvel.webmanifest').then(r => r.json())")
             self.assertEqual(manifest["display"], "standalone")
-            self.assertEqual(sorted(i["sizes"] for i in manifest["icons"]), ["192x192", "32x32", "512x512"])
+            self.assertEqual(sorted((i["sizes"], i.get("purpose", "any")) for i in manifest["icons"]),
+                             [("192x192", "any"), ("192x192", "maskable"), ("32x32", "any"), ("512x512", "any")])
+            self.assertEqual(card.evaluate("document.querySelector('meta[name=description]').content"),
+                             manifest["description"])
+            self.assertEqual(card.evaluate("document.querySelector('link[rel=apple-touch-icon]').href"),
+                             server.url + "icons/apple-touch-icon.png")
         finally:
             server.close()
         expected = {"/", "/index.html", "/quorvel.js", "/quorvel.wasm", "/quorvel.css", "/quorvel.webmanifest",
                     "/fonts/numbers.woff2", "/fonts/letters.woff2", "/fonts/heading.woff2", "/fonts/text.woff2",
-                    "/icons/icon-32.png", "/icons/icon-192.png", "/icons/icon-512.png"}
+                    "/icons/icon-32.png", "/icons/icon-192.png", "/icons/icon-512.png", "/icons/maskable-192.png"}
         self.assertTrue(expected <= set(cached[0]), expected - set(cached[0]))
         self.assertNotIn("/quorvel.html", cached[0])
         self.assertNotIn("/sw.js", cached[0])
+        self.assertNotIn("/icons/apple-touch-icon.png", cached[0])
         self.assertEqual([name for name in cached[0] if name.endswith(".txt")], [])
         # The server is gone: the reload comes from the cache, and the card plays.
         card.page.goto(server.url)
@@ -471,6 +658,26 @@ class Offline(PageTest):
         name = card.state()["cells"]["5"]["name"]
         card.click(cp.centre(cp.cell(5)))
         card.wait_news(name + " checked")
+
+    def test_the_icons(self):
+        def image(name):
+            with open(cp.os.path.join(cp.SITE, "icons", name), "rb") as f:
+                return cp.Image(*cp.cdp.decode_png(f.read()))
+        for name, side in (("icon-32.png", 32), ("icon-192.png", 192), ("icon-512.png", 512),
+                           ("maskable-192.png", 192), ("apple-touch-icon.png", 180)):
+            with self.subTest(name=name):
+                icon = image(name)
+                self.assertEqual((icon.width, icon.height), (side, side))
+                # The same picture: the lavender heading and the card's stripes.
+                colours = {icon.at(x, y) for x in range(side) for y in range(side)}
+                self.assertIn(cp.WINDOW, colours)
+                self.assertIn(cp.LAVENDER, colours)
+        # A launcher may cut a maskable icon to the middle 80 % circle: all of the card lies inside.
+        icon = image("maskable-192.png")
+        centre, radius = 96, 0.4 * 192
+        outside = [(x, y) for x in range(192) for y in range(192)
+                   if (x + 0.5 - centre) ** 2 + (y + 0.5 - centre) ** 2 > radius ** 2 and icon.at(x, y) != cp.WINDOW]
+        self.assertEqual(outside, [])
 
     def test_the_single_file_from_disk(self):
         url = "file://" + cp.os.path.abspath(cp.os.path.join(cp.SITE, "quorvel.html"))

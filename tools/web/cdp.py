@@ -30,9 +30,15 @@ def read_text(path):
 
 
 class Browser:
-    def __init__(self, extra_flags=(), timeout=30):
+    def __init__(self, extra_flags=(), timeout=30, preferences=None):
+        """`preferences`, a dict, is the profile's settings as Chromium keeps them, e.g.
+        {"webkit": {"webprefs": {"minimum_font_size": 24}}}."""
         self.timeout = timeout
         self.profile = tempfile.mkdtemp(prefix="quorvel-chromium-")
+        if preferences:
+            os.makedirs(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w", encoding="utf-8") as out:
+                json.dump(preferences, out)
         flags = [
             CHROMIUM, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
             "--no-default-browser-check", "--disable-extensions", "--disable-sync",

@@ -1,5 +1,6 @@
 """A static server for the site folder on a local address, as any static host serves it:
-the files as they are, with their types, and nothing kept in the browser's HTTP cache."""
+the files as they are, with their types, and nothing kept in the browser's HTTP cache (or, as
+many hosts do, no cache headers at all but the files' times)."""
 
 import functools
 import http.server
@@ -11,8 +12,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".js": "text/javascript", ".woff2": "font/woff2"}
 
+    no_store = True
+
     def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
+        if self.no_store:
+            self.send_header("Cache-Control", "no-store")
         super().end_headers()
 
     def log_message(self, *args):
@@ -21,9 +25,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 class Server:
     """Serves `folder` on 127.0.0.1 at a free port until closed, with `headers` besides the usual;
-    `requests` lists the paths asked for."""
+    `requests` lists the paths asked for. With `no_store` false it sends no Cache-Control, so the
+    browser keeps what it fetched as fresh for a while, by the files' times."""
 
-    def __init__(self, folder, headers=()):
+    def __init__(self, folder, headers=(), no_store=True):
         self.requests = []
         server = self
 
@@ -33,6 +38,7 @@ class Server:
                 super().do_GET()
 
             def end_headers(self):
+                self.no_store = no_store
                 for name, value in headers:
                     self.send_header(name, value)
                 super().end_headers()

@@ -18,7 +18,25 @@ mergeInto(LibraryManager.library, {
     // Every input goes through here to the one exported entry: none once the card has ended.
     deliver: function (control, action, inside) {
       if (quorvelPage.ended) return;
-      Module['_quorvel_input'](control, action, inside);
+      var top = stackSave();
+      try {
+        Module['_quorvel_input'](control, action, inside);
+      } catch (error) {
+        // A handler stopped by an error that has been reported (quorvelFail), or by the
+        // runtime's abort: the card has ended, and the error is told in its box.
+        stackRestore(top);
+        if (!quorvelPage.ended) throw error;
+      }
+    },
+    // What stops a handler after its error has been reported.
+    stop: new Error('the card stopped after an error'),
+    // The runtime aborted (short of memory, say) while the card was playing: its error box, as
+    // for any error in a handler.
+    aborted: function (what) {
+      if (quorvelPage.ended) return;
+      quorvelPage.ended = true;
+      try { quorvelReport(what); } catch (error) {}
+      if (quorvelPage.form) quorvelPage.form.inert = true;
     },
   },
 
@@ -32,6 +50,7 @@ mergeInto(LibraryManager.library, {
     form.style.backgroundColor = quorvelColour(back);
     quorvelPage.form = form;
     Module['schemeChanged'] = quorvelPage.schemeChanged;
+    Module['cardAborted'] = quorvelPage.aborted;
     // Two live regions taken in turn, so that the same news twice running is spoken twice.
     quorvelPage.news = [document.getElementById('news-a'), document.getElementById('news-b')];
     // A press anywhere but on a button (RESET, the error box's) leaves the focus where it is;
@@ -144,8 +163,9 @@ mergeInto(LibraryManager.library, {
     try { quorvelPage.controls[id].focus(); } catch (error) { quorvelFail(error); }
   },
 
-  quorvel_page_show__deps: ['$quorvelPage'],
+  quorvel_page_show__deps: ['$quorvelPage', '$quorvelKeepDesignSizes'],
   quorvel_page_show: function () {
+    quorvelKeepDesignSizes();
     if (Module['fitCard']) Module['fitCard']();
     document.documentElement.classList.add('ready');
     var focused = quorvelPage.controls[quorvelPage.focusAtShow];
@@ -229,15 +249,23 @@ mergeInto(LibraryManager.library, {
     if (quorvelPage.form) quorvelPage.form.inert = true;
   },
 
-  // A failure of the page's elements is the toolkit's error: it goes on as a C++ exception from
-  // the call that met it, into the card window's handling of an error in a handler.
+  // A failure of the page's elements is the toolkit's error, reported as the card window reports
+  // an error in a handler; the handler then stops (deliver).
   $quorvelFail: function (error) {
     var text = String((error && error.message) || error);
+    quorvelReport(text);
+    throw quorvelPage.stop;
+  },
+  $quorvelFail__deps: ['$quorvelReport', '$quorvelPage'],
+
+  // A failure's text written into the program's own room for it (none of the runtime's string
+  // helpers, whose names differ between emscripten releases), then reported.
+  $quorvelReport: function (text) {
     var room = _quorvel_toolkit_error_room();
     var into = HEAPU8.subarray(room, room + _quorvel_toolkit_error_room_size());
-    _quorvel_toolkit_error(new TextEncoder().encodeInto(text, into).written);
+    _quorvel_toolkit_error(new TextEncoder().encodeInto(String(text), into).written);
   },
-  $quorvelFail__deps: ['quorvel_toolkit_error', 'quorvel_toolkit_error_room', 'quorvel_toolkit_error_room_size'],
+  $quorvelReport__deps: ['quorvel_toolkit_error', 'quorvel_toolkit_error_room', 'quorvel_toolkit_error_room_size'],
 
   // A control stacks by the order it was added in (later in front), and reads in the order a
   // player reads the card: by rows from the top, each from the left. A screen reader's lines,
@@ -251,6 +279,43 @@ mergeInto(LibraryManager.library, {
     placed.splice(at, 0, {element: element, top: top, left: left});
   },
   $quorvelPlace__deps: ['$quorvelPage'],
+
+  // The browser's minimum font size draws a small caption larger than the card was laid out
+  // for: it would wrap and be cut off. Such a caption is drawn at the size the browser insists
+  // on and scaled down to its design size, so that it stands as the card measured it; the player
+  // who wants it larger zooms the page.
+  $quorvelKeepDesignSizes__deps: ['$quorvelPage'],
+  $quorvelKeepDesignSizes: function () {
+    quorvelPage.controls.forEach(function (control) {
+      var text = control.tagName === 'BUTTON' ? null : control.firstChild;
+      var design = parseFloat(control.style.fontSize);
+      var shown = parseFloat(getComputedStyle(text || control).fontSize);
+      if (!(shown > design)) return;
+      var k = design / shown;
+      if (!text) {
+        text = document.createElement('span');
+        text.textContent = control.textContent;
+        control.textContent = '';
+        control.appendChild(text);
+        text.style.position = 'absolute';
+        text.style.left = '50%';
+        text.style.top = '50%';
+        text.style.whiteSpace = 'nowrap';
+        text.style.transform = 'translate(-50%, -50%) scale(' + k + ')';
+        return;
+      }
+      var width = text.clientWidth;
+      var height = text.clientHeight;
+      var line = parseFloat(control.style.lineHeight);
+      text.style.right = 'auto';
+      text.style.bottom = 'auto';
+      text.style.width = width / k + 'px';
+      text.style.height = height / k + 'px';
+      if (line) text.style.lineHeight = line / k + 'px';
+      text.style.transformOrigin = '0 0';
+      text.style.transform = 'scale(' + k + ')';
+    });
+  },
 
   $quorvelColour: function (rgb) {
     return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';

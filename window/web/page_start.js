@@ -4,10 +4,34 @@
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 (function () {
-  if (typeof WebAssembly !== 'object') {
+  // A start that fails says so in one sentence where the card would be, and why in a word:
+  // the page never stays blank.
+  function cannotStart(why) {
     var sentence = document.getElementById('no-wasm');
-    if (sentence) sentence.hidden = false;
+    // The first reason is the one told.
+    if (!sentence || !sentence.hidden || document.documentElement.classList.contains('ready')) return;
+    if (why) sentence.textContent = 'This bingo card could not start: ' + why + '.';
+    sentence.hidden = false;
   }
+  if (typeof WebAssembly !== 'object') cannotStart('');
+  // The runtime's own reasons: the WebAssembly not served (a 404, no network), or served but
+  // no WebAssembly (cut short, or another file in its place); anything else before the card shows.
+  Module['onAbort'] = function (what) {
+    if (document.documentElement.classList.contains('ready')) {
+      if (Module['cardAborted']) Module['cardAborted'](what);
+      return;
+    }
+    var text = String(what);
+    if (/failed to load|fetch/i.test(text)) cannotStart('its program did not download');
+    else if (/CompileError|LinkError|WebAssembly/.test(text)) cannotStart('its program is damaged');
+    else cannotStart('an error stopped it');
+  };
+  // The runtime reports its abort again as a rejected promise: it is told above, once.
+  window.addEventListener('unhandledrejection', function (event) {
+    if (!document.documentElement.classList.contains('ready') && !document.getElementById('no-wasm').hidden) {
+      event.preventDefault();
+    }
+  });
 
   // The faces the style sheet declares, at the weights the card asks for.
   var faces = ['700 12px "Quorvel Numbers"', '700 12px "Quorvel Letters"', '600 12px "Quorvel Heading"',
@@ -16,6 +40,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var kFontPatience = 3000;
 
   Module['preRun'] = [function () {
+    // Without the browser's font loading the captions could not be measured in the card's
+    // faces.
+    if (!document.fonts || typeof document.fonts.load !== 'function') {
+      cannotStart('this browser cannot load its fonts');
+      addRunDependency('fonts');
+      return;
+    }
     addRunDependency('fonts');
     var done = false;
     var go = function () {
@@ -61,7 +92,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var worker = document.documentElement.getAttribute('data-service-worker');
   if (worker && 'serviceWorker' in navigator && location.protocol !== 'file:') {
     window.addEventListener('load', function () {
-      navigator.serviceWorker.register(worker).catch(function () {});
+      // Each visit asks at once whether a new release is out, rather than when the browser
+      // gets round to it, so that the next visit starts it even offline.
+      navigator.serviceWorker.register(worker, { updateViaCache: 'none' }).then(function (registration) {
+        return registration.update();
+      }).catch(function () {});
     });
   }
 })();

@@ -105,6 +105,8 @@ void FormPage::DeliverNow(int control, page::Input input, bool inside) {
   }
 }
 
+void FormPage::ReportError(const char* what) noexcept { ReportHandlerError(what, frontEnd_); }
+
 void FormPage::DesktopColoursChanged() {
   if (desktopColours_) InvokeHandler(desktopColours_, frontEnd_);
 }
@@ -145,10 +147,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* quorvel_toolkit_error_room() { return tool
 extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_toolkit_error_room_size() { return static_cast<int>(toolkitErrorText.size()); }
 
 // A DOM operation failed (page_library.js), its text the first `length` bytes of the room: the
-// toolkit reports an error, which stops the handler that called it.
+// toolkit reports an error, which stops the handler that called it. Built without exceptions,
+// the error is reported here, and the page then stops the handler.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(int length) {
   const auto size = static_cast<int>(toolkitErrorText.size());
-  throw std::runtime_error(std::string(toolkitErrorText.data(), static_cast<std::size_t>(std::clamp(length, 0, size))));
+  const std::string what(toolkitErrorText.data(), static_cast<std::size_t>(std::clamp(length, 0, size)));
+#if defined(__cpp_exceptions)
+  throw std::runtime_error(what);
+#else
+  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->ReportError(what.c_str());
+#endif
 }
 
 // The browser's colour scheme changed: the labels that keep desktop colours take the new ones.

@@ -56,6 +56,8 @@ class FormPage final : public FormWindow {
   // window's own handling (its news told after a handler) is handled as one in a handler.
   void Deliver(int control, page::Input input, bool inside);
   void DesktopColoursChanged();
+  // An error the page met, reported as the card window reports an error in a handler.
+  void ReportError(const char* what) noexcept;
 
   // The page's one window, while it exists.
   static FormPage* Current();
