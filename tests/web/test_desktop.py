@@ -35,7 +35,7 @@ class Desktop(unittest.TestCase):
         faces = dm.faces(layout, page_faces, os.path.join(os.path.dirname(os.environ["QUORVEL_DESKTOP_WINDOW"]),
                                                           "window-faces.txt"))
         for name, on_page, on_desktop in rows:
-            if not faces[name][2]:
+            if not faces[name][3]:
                 not_compared.append(faces[name])
             elif on_page is None or on_desktop is None:
                 moved.append((name, on_page, on_desktop))
@@ -44,7 +44,7 @@ class Desktop(unittest.TestCase):
         self.assertEqual(moved, [], "controls whose ink moved: (name, ink box on the page, on the desktop)")
         if not_compared:
             print("not compared, drawn in other faces (control, page, desktop):", not_compared)
-        self.assertIn("Label1", [name for name, *_ in rows if faces[name][2]], "the heading is compared")
+        self.assertIn("Label1", [name for name, *_ in rows if faces[name][3]], "the heading is compared")
         reset = {name: on_page for name, on_page, _ in rows}["Command1"]
         self.assertEqual(reset[0], (272, 8, 369, 49), "RESET with its focus ring, as (left, top, right, bottom)")
 

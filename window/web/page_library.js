@@ -2,7 +2,13 @@
 // operation, called from C++ (page.h). Controls are addressed by a number the front end gives
 // them; colours are 0xRRGGBB; strings are UTF-8 in WebAssembly memory, with their length.
 
+// The stack's save and restore are functions of emscripten's JS library in its newer releases
+// (named as dependencies) and exports of the module in older ones (always there).
+var quorvelStackDeps = Object.prototype.hasOwnProperty.call(LibraryManager.library, '$stackSave') ?
+  ['$stackSave', '$stackRestore'] : [];
+
 mergeInto(LibraryManager.library, {
+  $quorvelPage__deps: quorvelStackDeps,
   $quorvelPage: {
     form: null,
     controls: [],
