@@ -22,7 +22,10 @@ class BridgeFront final : public QDBusVirtualObject {
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     if (auto refusal = AtspiCallRefusal(message)) return connection.send(*refusal);
     if (auto mended = MendedStateReply(message)) return connection.send(*mended);
-    return bridge_->handleMessage(message, connection);
+    if (!bridge_->handleMessage(message, connection)) return false;
+    // The caller waits for an answer that the bridge does not send.
+    if (SetsApplicationId(message) && message.isReplyRequired()) connection.send(message.createReply());
+    return true;
   }
 
  private:
