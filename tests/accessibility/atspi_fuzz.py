@@ -231,8 +231,6 @@ def check(bus, program, seed):
         length = lengths[kind]
         for interface, methods in METHODS.items():
             for member, signature in methods.items():
-                if os.environ.get('QUORVEL_FUZZ_TRACE'):
-                    print(kind, interface, member, sum(sent.values()), f'{time.monotonic():.1f}', flush=True)
                 for args in argument_tuples(signature, length, rng, extra=24):
                     call(path, A + interface, member, f'({signature})', args, kind)
         for interface in METHODS:
