@@ -28,7 +28,7 @@ enum class Check {
   kNone,
   kChild,           // (index): one of the object's children
   kAction,          // (index): one of its actions
-  kSpan,            // (start, end): 0 <= start <= end <= length, end -1 meaning the text's end
+  kSpan,            // (start, end): 0 <= start <= length, end -1 (the text's end) or start..
   kOffset,          // (offset, ...): 0 <= offset <= length
   kCharacter,       // (offset): 0 <= offset < length
   kBoundary,        // (offset, boundary type): kOffset, type 0..6
@@ -36,7 +36,7 @@ enum class Check {
   kCoordinates0,    // (coordinate type, ...): 0..2 (screen, window, parent)
   kCoordinates1,    // (offset, coordinate type): kOffset, then the type
   kCoordinates2,    // (x, y, coordinate type)
-  kRangeExtents,    // (start, end, coordinate type): kSpan without -1, then the type
+  kRangeExtents,    // (start, end, coordinate type): 0 <= start <= end <= length, then the type
   kSelection,       // (index): one of the text's selections
   kTableCell,       // (row, column) of the table
   kTableRow,        // (row)
@@ -209,6 +209,7 @@ class Object {
   int Children() const { return iface_.childCount(); }
   qsizetype Actions() const { return iface_.actionInterface()->actionNames().size(); }
   int TextLength() const { return iface_.textInterface()->characterCount(); }
+  QString Text(int start, int end) const { return iface_.textInterface()->text(start, end); }
   int Selections() const { return iface_.textInterface()->selectionCount(); }
   int Rows() const { return iface_.tableInterface()->rowCount(); }
   int Columns() const { return iface_.tableInterface()->columnCount(); }
@@ -231,7 +232,7 @@ bool ArgumentsFit(Check check, const QVariantList& a, const Object& object) {
     case Check::kAction: return Within(a.at(0).toInt(), 0, object.Actions() - 1);
     case Check::kSpan: {
       const int end = a.at(1).toInt();
-      return offset(0) && (end == -1 || (offset(1) && a.at(0).toInt() <= end));
+      return offset(0) && (end == -1 || a.at(0).toInt() <= end);
     }
     case Check::kOffset: return offset(0);
     case Check::kCharacter: return Within(a.at(0).toInt(), 0, object.TextLength() - 1);
@@ -295,6 +296,15 @@ std::optional<QDBusMessage> TextAtEnd(const QDBusMessage& call, Check check, con
   return call.createReply(QVariantList{QString(), length, length});
 }
 
+// The text up to an end beyond the text's is the text up to its end, as a toolkit's own texts
+// answer (the bridge would take the end as it is).
+std::optional<QDBusMessage> TextToEnd(const QDBusMessage& call, const Object& object) {
+  const int start = call.arguments().at(0).toInt();
+  const int length = object.TextLength();
+  if (call.arguments().at(1).toInt() <= length) return std::nullopt;
+  return call.createReply(object.Text(start, length));
+}
+
 }  // namespace
 
 bool SetsApplicationId(const QDBusMessage& call) {
@@ -337,6 +347,7 @@ std::optional<QDBusMessage> AtspiCallRefusal(const QDBusMessage& call) {
     return Refusal(call, QDBusError::InvalidArgs,
                    QStringLiteral("%1.%2: an argument is out of range for this object").arg(interface, call.member()));
   }
+  if (method->check == Check::kSpan) return TextToEnd(call, object);
   if (method->check == Check::kBoundary || method->check == Check::kGranularity) {
     return TextAtEnd(call, method->check, object);
   }

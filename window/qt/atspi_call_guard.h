@@ -14,8 +14,9 @@ namespace quorvel {
 // as a method, and loops or allocates without bound on offsets beyond the text; so for a call
 // it should not see this gives the answer to send instead: an error (InvalidArgs for arguments
 // that do not match the method or the object, NotSupported for what the object does not offer,
-// UnknownObject or UnknownMethod for what is not there), or, for the text at the text's end, the
-// empty text there. For a call the bridge may answer, it gives nothing.
+// UnknownObject or UnknownMethod for what is not there), or the answer itself: a text up to an
+// end beyond the text's is the text to its end, and the word or sentence at the text's end is
+// the empty text there. For a call the bridge may answer, it gives nothing.
 std::optional<QDBusMessage> AtspiCallRefusal(const QDBusMessage& call);
 
 // Whether the call is Properties.Set of the application's Id (the registry numbers the
