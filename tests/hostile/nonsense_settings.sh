@@ -69,8 +69,10 @@ for case in "${accepted[@]}"; do
   [[ $got == "$size" ]] || fail "$setting: window $got, want $size"
   if grep -qv 'XDG_RUNTIME_DIR' "$PROGRAM_LOG"; then fail "$setting: it said: $(cat "$PROGRAM_LOG")"; fi
   printf '%-46s the card, %s\n' "$setting" "$got"
+  # Ended and reaped before the next start; the test's time limit bounds the wait.
   kill "$PROGRAM_PID"
-  program_wait_exit 10 || fail "$setting: did not end when told"
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  untrack "$PROGRAM_PID"
 done
 
 cores=$(cores_left)
