@@ -56,8 +56,8 @@ def check(bus, program):
         return bool(low & (1 << CHECKED))
 
     def press(path):
-        actions = [action for action, _, _ in call(path, 'org.a11y.atspi.Action', 'GetActions')[0]]
-        return call(path, 'org.a11y.atspi.Action', 'DoAction', GLib.Variant('(i)', (actions.index('Press'),)))
+        actions = [action.lower() for action, _, _ in call(path, 'org.a11y.atspi.Action', 'GetActions')[0]]
+        return call(path, 'org.a11y.atspi.Action', 'DoAction', GLib.Variant('(i)', (actions.index('press'),)))
 
     def click(cell):
         x, y, width, height = call(cell, 'org.a11y.atspi.Component', 'GetExtents', GLib.Variant('(u)', (0,)))[0]

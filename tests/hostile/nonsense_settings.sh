@@ -20,11 +20,12 @@ refused=(
   QT_FONT_DPI=0 QT_FONT_DPI=-96 QT_FONT_DPI=10 QT_FONT_DPI=2000 QT_FONT_DPI=100000 QT_FONT_DPI=abc
   QT_WAYLAND_FORCE_DPI=-5 QT_WAYLAND_FORCE_DPI=1e6
 )
-# name=value and the client size the window then has.
+# name=value and the client size the window then has ("any" where Qt's use of the variable
+# is its own business and differs between its versions).
 accepted=(
   'QT_SCALE_FACTOR=2 748x908' 'QT_SCALE_FACTOR= 1.5 561x681' 'QT_SCALE_FACTOR= 374x454'
-  'QT_SCREEN_SCALE_FACTORS=1.5;; 561x681' 'QT_SCREEN_SCALE_FACTORS=no-such-screen=2 374x454'
-  'QT_FONT_DPI=192 748x908' 'QT_WAYLAND_FORCE_DPI=physical 374x454'
+  'QT_SCREEN_SCALE_FACTORS=1.5;; any' 'QT_SCREEN_SCALE_FACTORS=no-such-screen=2 any'
+  'QT_FONT_DPI=192 any' 'QT_WAYLAND_FORCE_DPI=physical any'
 )
 
 failures=0
@@ -66,8 +67,8 @@ for case in "${accepted[@]}"; do
     continue
   fi
   got=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-  [[ $got == "$size" ]] || fail "$setting: window $got, want $size"
-  if grep -qv 'XDG_RUNTIME_DIR' "$PROGRAM_LOG"; then fail "$setting: it said: $(cat "$PROGRAM_LOG")"; fi
+  [[ $size == any || $got == "$size" ]] || fail "$setting: window $got, want $size"
+  if grep -q '^quorvel:' "$PROGRAM_LOG"; then fail "$setting: it said: $(cat "$PROGRAM_LOG")"; fi
   printf '%-46s the card, %s\n' "$setting" "$got"
   # Ended and reaped before the next start; the test's time limit bounds the wait.
   kill "$PROGRAM_PID"

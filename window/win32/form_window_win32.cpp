@@ -208,9 +208,10 @@ void Win32FormWindow::OnDpiChanged(int saidDpi, LPARAM suggestedRect) {
 }
 
 LRESULT CALLBACK Win32FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  // The window's own creation only: another program can send WM_NCCREATE too.
-  if (message == WM_NCCREATE && lParam != 0 && !SentFromAnotherThread() &&
-      GetWindowLongPtrW(hwnd, GWLP_USERDATA) == 0) {
+  if (message == WM_NCCREATE) {
+    // The window's own creation only: another program can send WM_NCCREATE too, with any
+    // pointer, which not even the default handling is given.
+    if (lParam == 0 || SentFromAnotherThread() || GetWindowLongPtrW(hwnd, GWLP_USERDATA) != 0) return FALSE;
     auto* self = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
