@@ -66,7 +66,7 @@ for case in "${accepted[@]}"; do
     fail "$setting: no card"
     continue
   fi
-  got=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  got=$(xdotool getwindowgeometry --shell "$WINDOW" | awk -F= '/^WIDTH/ {w=$2} /^HEIGHT/ {h=$2} END {print w "x" h}')
   [[ $size == any || $got == "$size" ]] || fail "$setting: window $got, want $size"
   if grep -q '^quorvel:' "$PROGRAM_LOG"; then fail "$setting: it said: $(cat "$PROGRAM_LOG")"; fi
   printf '%-46s the card, %s\n' "$setting" "$got"
