@@ -5,12 +5,14 @@
 #include "app/qt/display_check_guard.h"
 #include "app/qt/identity.h"
 #include "app/qt/scaling.h"
+#include "app/qt/start_settings.h"
 #include "card/xoshiro_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 
 int main(int argc, char** argv) {
   if (const auto status = quorvel::HandleInfoOptions(argc, argv)) return *status;
+  if (const auto status = quorvel::CheckStartSettings()) return *status;
   if (const auto status = quorvel::CheckDisplay(argc, argv)) return *status;
   quorvel::ChooseScaleFactorRounding();
   auto guard = std::make_unique<quorvel::DisplayStartGuard>(quorvel::PlatformChoice(argc, argv));

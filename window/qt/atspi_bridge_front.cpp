@@ -6,6 +6,7 @@
 #include <QDBusVirtualObject>
 #include <QTimer>
 
+#include "window/qt/atspi_button_press.h"
 #include "window/qt/atspi_call_guard.h"
 #include "window/qt/atspi_names.h"
 #include "window/qt/atspi_state_mend.h"
@@ -21,8 +22,12 @@ class BridgeFront final : public QDBusVirtualObject {
 
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     if (auto refusal = AtspiCallRefusal(message)) return connection.send(*refusal);
+    if (auto pressed = PressedButtonReply(message)) return connection.send(*pressed);
     if (auto mended = MendedStateReply(message)) return connection.send(*mended);
-    return bridge_->handleMessage(message, connection);
+    if (!bridge_->handleMessage(message, connection)) return false;
+    // The caller waits for an answer that the bridge does not send.
+    if (SetsApplicationId(message) && message.isReplyRequired()) connection.send(message.createReply());
+    return true;
   }
 
  private:

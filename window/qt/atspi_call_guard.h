@@ -5,13 +5,22 @@
 
 namespace quorvel {
 
-// Qt's AT-SPI bridge reads a call's arguments by position without looking at how many came or
-// of what type, so a call that lacks them reads past the end of its list and crashes the
-// program; and its Properties.GetAll reads a second argument that the method does not have.
-// For a call on the accessibility bus this gives the error to answer instead: InvalidArgs when
-// its arguments do not match the signature of the AT-SPI method it names, NotSupported for
-// Properties.GetAll. For any other call (a method it does not know included) it gives nothing,
-// and the call goes on to the bridge.
+// What the program serves on the accessibility bus, in front of Qt's AT-SPI bridge: each
+// accessible answers only what a screen reader reads and does of an object of its kind (its
+// name, role, states, relations and children; the application's identity; a control's
+// extents; an action; a caption's text, read-only), and every index, offset, length, range and
+// coordinate type of a call is checked against the object (its children, actions, text) first.
+// The bridge reads arguments by position without looking at what came, runs a property's name
+// as a method, and loops or allocates without bound on offsets beyond the text; so for a call
+// it should not see this gives the answer to send instead: an error (InvalidArgs for arguments
+// that do not match the method or the object, NotSupported for what the object does not offer,
+// UnknownObject or UnknownMethod for what is not there), or the answer itself: a text up to an
+// end beyond the text's is the text to its end, and the word or sentence at the text's end is
+// the empty text there. For a call the bridge may answer, it gives nothing.
 std::optional<QDBusMessage> AtspiCallRefusal(const QDBusMessage& call);
+
+// Whether the call is Properties.Set of the application's Id (the registry numbers the
+// application so), which the bridge takes without sending a reply.
+bool SetsApplicationId(const QDBusMessage& call);
 
 }  // namespace quorvel

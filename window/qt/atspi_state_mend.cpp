@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <cstdint>
 
-#include "window/qt/atspi_names.h"
+#include "window/qt/atspi_object_path.h"
 
 namespace quorvel {
 namespace {
@@ -36,14 +36,6 @@ QList<uint> SpiStates(const QAccessible::State& state) {
   return {static_cast<uint>(bits & 0xFFFFFFFFU), static_cast<uint>(bits >> 32)};
 }
 
-QAccessibleInterface* InterfaceAt(const QString& path) {
-  const QString& objects = AtspiObjectPath();
-  if (!path.startsWith(objects + QLatin1Char('/'))) return nullptr;
-  bool ok = false;
-  const uint id = path.mid(objects.size() + 1).toUInt(&ok);
-  return ok ? QAccessible::accessibleInterface(id) : nullptr;
-}
-
 }  // namespace
 
 std::optional<QDBusMessage> MendedStateReply(const QDBusMessage& call) {
@@ -51,8 +43,8 @@ std::optional<QDBusMessage> MendedStateReply(const QDBusMessage& call) {
       call.interface() != QLatin1String("org.a11y.atspi.Accessible")) {
     return std::nullopt;
   }
-  QAccessibleInterface* iface = InterfaceAt(call.path());
-  if (!iface || !iface->isValid() || !iface->state().checkable) return std::nullopt;
+  QAccessibleInterface* iface = AccessibleAtPath(call.path());
+  if (iface == nullptr || !iface->state().checkable) return std::nullopt;
   return call.createReply(QVariant::fromValue(SpiStates(iface->state())));
 }
 

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "window/display_scale.h"
 #include "window/twips.h"
 #include "window/win32/label_painting.h"
+#include "window/win32/message_trust.h"
 #include "window/win32/pixel_rects.h"
 #include "window/win32/text.h"
 
@@ -177,17 +179,39 @@ Label* Win32FormWindow::ClickableLabelAt(POINT client) const {
   return nullptr;
 }
 
-void Win32FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+void Win32FormWindow::OnDpiChanged(int saidDpi, LPARAM suggestedRect) {
+  // The system's dpi for the window, not the message's: another program can send this message
+  // with any numbers, and any pointer. Without a change there is nothing to do.
+  const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
+  if (dpi == dpi_ || !SaneDpi(dpi)) return;
   dpi_ = dpi;
   PlaceButton();
   fonts_.KeepOnly(dpi_);  // after the button has let go of its old font
-  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // Windows' suggestion where it is one (readable, of a size the window can have at that dpi,
+  // on a monitor); else the design's size at the new dpi, where the window stands.
+  const SIZE frame = FrameSize(dpi_);
+  RECT place{};
+  GetWindowRect(hwnd_, &place);
+  place.right = place.left + frame.cx;
+  place.bottom = place.top + frame.cy;
+  if (const auto suggested = saidDpi == dpi ? ReadRect(suggestedRect) : std::nullopt) {
+    const long width = suggested->right - suggested->left;
+    const long height = suggested->bottom - suggested->top;
+    if (width > 0 && height > 0 && width <= 8L * frame.cx && height <= 8L * frame.cy &&
+        MonitorFromRect(&*suggested, MONITOR_DEFAULTTONULL) != nullptr) {
+      place = *suggested;
+    }
+  }
+  SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 LRESULT CALLBACK Win32FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
+    // The window's own creation only: another program can send WM_NCCREATE too, with any
+    // pointer, which not even the default handling is given.
+    if (lParam == 0 || SentFromAnotherThread() || GetWindowLongPtrW(hwnd, GWLP_USERDATA) != 0) return FALSE;
     auto* self = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
@@ -249,6 +273,8 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       GetClientRect(hwnd_, &client);
       const SIZE design = ClientSize();
       if (client.right != design.cx || client.bottom != design.cy) break;
+      // Windows asks this of the window's own thread, and with a size to fill in.
+      if (lParam == 0 || SentFromAnotherThread() || !SaneDpi(static_cast<int>(wParam))) break;
       *reinterpret_cast<SIZE*>(lParam) = FrameSize(static_cast<int>(wParam));
       return TRUE;
     }
@@ -260,7 +286,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (button_) InvalidateRect(button_->Handle(), nullptr, TRUE);
       return 0;
     case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      OnDpiChanged(HIWORD(wParam), lParam);
       return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {

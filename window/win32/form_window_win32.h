@@ -57,7 +57,8 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   void PlaceButton();
   void Paint();
   Label* ClickableLabelAt(POINT client) const;  // the front-most shown label there, if clickable
-  void OnDpiChanged(int dpi, const RECT& suggested);
+  // A new dpi, as the system has it for the window; the message's dpi and rectangle are advice.
+  void OnDpiChanged(int saidDpi, LPARAM suggestedRect);
   // Screen readers' child ids (form_accessible_items.cpp).
   long ChildIdOf(const Win32Label& label) const;  // 0 when it is no child (hidden)
   long ShownLabelCount() const;

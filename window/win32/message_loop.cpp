@@ -1,5 +1,6 @@
 #include "window/win32/message_loop.h"
 
+#include "window/win32/message_trust.h"
 #include "window/win32/windows_api.h"
 
 namespace quorvel {
@@ -7,6 +8,7 @@ namespace quorvel {
 int RunMessageLoop() {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (OnlyEverSent(message.message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "window/win32/message_trust.h"
 #include "window/win32/text.h"
 
 namespace quorvel {
@@ -50,7 +51,9 @@ LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wPar
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProc));
     return CallWindowProcW(buttonProc, hwnd, message, wParam, lParam);
   }
-  if (message == WM_GETDLGCODE && lParam != 0 && reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN) {
+  // The dialog manager's own question carries the key's message; another program's may not.
+  if (message == WM_GETDLGCODE && lParam != 0 && !SentFromAnotherThread() &&
+      reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN) {
     return DLGC_WANTMESSAGE | CallWindowProcW(self->buttonProc_, hwnd, message, wParam, lParam);
   }
   return CallWindowProcW(self->buttonProc_, hwnd, message, wParam, lParam);
