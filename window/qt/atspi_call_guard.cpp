@@ -249,7 +249,7 @@ bool ArgumentsFit(Check check, const QVariantList& a, const Object& object) {
     case Check::kTableRow: return Within(a.at(0).toInt(), 0, object.Rows() - 1);
     case Check::kTableColumn: return Within(a.at(0).toInt(), 0, object.Columns() - 1);
     case Check::kTableIndex:
-      return Within(a.at(0).toInt(), 0, qlonglong{object.Rows()} * object.Columns() - 1);
+      return Within(a.at(0).toInt(), 0, (qlonglong{object.Rows()} * object.Columns()) - 1);
   }
   return false;
 }
