@@ -17,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import AccessibilityBus, Program, run_in_session, wait_for  # noqa: E402
+from atspi_session import run_in_session, wait_for, with_program  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 
 ROOT = '/org/a11y/atspi/accessible/root'
@@ -146,14 +146,7 @@ def variants(kind):
 
 
 def main():
-    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 26
-    bus = AccessibilityBus()
-    program = Program(sys.argv[1], bus)
-    try:
-        return check(bus, program, seed)
-    finally:
-        program.end()
-        bus.end()
+    return with_program(check, int(sys.argv[2]) if len(sys.argv) > 2 else 26)
 
 
 def peak_memory_mb(pid):

@@ -11,7 +11,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import AccessibilityBus, Program, run_in_session, wait_for  # noqa: E402
+from atspi_session import run_in_session, wait_for, with_program  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 
 ROOT = '/org/a11y/atspi/accessible/root'
@@ -55,13 +55,7 @@ def malformed(signature):
 
 
 def main():
-    bus = AccessibilityBus()
-    program = Program(sys.argv[1], bus)
-    try:
-        return check(bus, program)
-    finally:
-        program.end()
-        bus.end()
+    return with_program(check)
 
 
 def check(bus, program):

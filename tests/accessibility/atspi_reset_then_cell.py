@@ -8,7 +8,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_session import AccessibilityBus, Program, run_in_session, wait_for  # noqa: E402
+from atspi_session import run_in_session, wait_for, with_program  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 
 ROOT = '/org/a11y/atspi/accessible/root'
@@ -17,13 +17,7 @@ CHECKED = 4  # AT-SPI's state number
 
 
 def main():
-    bus = AccessibilityBus()
-    program = Program(sys.argv[1], bus)
-    try:
-        return check(bus, program)
-    finally:
-        program.end()
-        bus.end()
+    return with_program(check)
 
 
 def check(bus, program):

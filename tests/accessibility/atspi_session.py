@@ -54,6 +54,17 @@ def run_in_session(main):
                 pass
 
 
+def with_program(check, *args):
+    """check(bus, program, *args) on the program of argv[1] on a bus of its own; both end after."""
+    bus = AccessibilityBus()
+    program = Program(sys.argv[1], bus)
+    try:
+        return check(bus, program, *args)
+    finally:
+        program.end()
+        bus.end()
+
+
 def session_call(member, args=None, interface='org.a11y.Bus'):
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
     return session.call_sync('org.a11y.Bus', '/org/a11y/bus', interface, member, args, None,
