@@ -76,8 +76,11 @@ void Form1::Build() {
         [this] { return news_.AfterDeal(Heading()); });
   });
   cells_.SetClickHandler([this](CellIndex index) {
-    Handle([this, index] { OnCellClick(index); }, [this, index] { return news_.AfterClick(cells_[index], Heading()); });
+    Handle([this, index] { OnCellClick(index); },
+           [this, index] { return news_.AfterClick(cells_[index], Heading(), keyboard_->Focused(index)); });
   });
+  keyboard_ = std::make_unique<CardKeyboard>(cells_, *reset_);
+  window_->SetKeyboard(*keyboard_);
 }
 
 }  // namespace quorvel
