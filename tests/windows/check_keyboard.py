@@ -2,12 +2,16 @@
 takes the focus to the card (its number shows the focus mark), the arrows move it over the
 hidden centre, Space marks to REACH! and BINGO!, Return and Enter on a number do nothing, a
 mouse click leaves the focus where it was, Shift+Tab and Space deal, and Tab comes back to the
-same number.
+same number. A screen reader (msaa_reader.exe events, from a second process) hears each move
+as a focus event on the number, named and with its state, and Space's news is only the new
+heading: the screen reader speaks the focused number's own new state.
 
-usage: wine_session.sh run PREFIX -- check_keyboard.py QUORVEL_EXE OUT_DIR"""
+usage: wine_session.sh run PREFIX -- check_keyboard.py QUORVEL_EXE MSAA_READER_EXE OUT_DIR"""
 import os
 import sys
 
+from check_msaa import Reader, by_rect
+from check_news import Events, is_news
 from wine_window import (HEADING_POINT, LAVENDER, RED, SILVER, WHITE, YELLOW, Checks, Program, cell_centre,
                          cell_corner, cell_rect)
 
@@ -21,7 +25,7 @@ def ring(index):
 
 
 def main():
-    exe, out_dir = sys.argv[1], sys.argv[2]
+    exe, reader_exe, out_dir = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(out_dir, exist_ok=True)
     checks = Checks('windows keyboard')
     with Program(exe) as program:
@@ -40,18 +44,47 @@ def main():
 
         key = program.key
         expect('no focus mark at start', (ring(1), WHITE), (HEADING_POINT, LAVENDER))
-        key('Tab')
-        expect('Tab: the card takes the focus on cell 1', (ring(1), BLACK))
-        key('Right')
-        key('Right')
-        expect('Right twice: cell 11', (ring(11), BLACK), (ring(1), WHITE), (ring(6), WHITE))
-        key('space')
-        key('Down')
-        key('space')
-        key('Down')
-        expect('Down goes over the centre', (ring(14), BLACK), (cell_corner(11), SILVER), (cell_corner(12), SILVER))
-        key('space')
-        expect('three marks through the centre: REACH', (HEADING_POINT, YELLOW))
+        at = by_rect(Reader(reader_exe).elements())
+        name = {c: at[cell_rect(c)][2] for c in (1, 6, 11, 12, 14)}
+        with Events(reader_exe) as events:
+            def heard_focus(cell, what, checked=False):
+                try:
+                    # Windows tells of the window's own focus first (child 0) when it takes it.
+                    batch = events.until(lambda e: e.kind == 'focus' and e.child != 0, seconds=10)
+                except RuntimeError as error:
+                    checks.expect(False, f'{what}: no focus event: {error}')
+                    return
+                e = batch[-1]
+                checks.expect(e.name == name[cell] and e.role == 'checkbutton' and 'focused' in e.states
+                              and ('checked' in e.states) == checked,
+                              f'{what}: focus on {e.name!r} {e.role} {sorted(e.states)}, want {name[cell]!r}')
+
+            key('Tab')
+            expect('Tab: the card takes the focus on cell 1', (ring(1), BLACK))
+            heard_focus(1, 'Tab')
+            key('Right')
+            heard_focus(6, 'Right')
+            key('Right')
+            heard_focus(11, 'Right again')
+            expect('Right twice: cell 11', (ring(11), BLACK), (ring(1), WHITE), (ring(6), WHITE))
+            key('space')
+            key('Down')
+            heard_focus(12, 'Down')
+            key('space')
+            key('Down')
+            heard_focus(14, 'Down over the centre')
+            expect('Down goes over the centre', (ring(14), BLACK), (cell_corner(11), SILVER),
+                   (cell_corner(12), SILVER))
+            key('space')
+            expect('three marks through the centre: REACH', (HEADING_POINT, YELLOW))
+            try:
+                batch = events.until(lambda e: is_news(e) and e.kind == 'namechange' and e.name, seconds=10)
+                checks.expect(batch[-1].name == 'REACH!',
+                              f'Space to REACH: the news is {batch[-1].name!r}, want only the heading')
+                marks = [e.name for e in events.heard if is_news(e) and e.kind == 'namechange' and e.name]
+                checks.expect(marks == ['REACH!'], f'Space: the news before REACH was {marks}, want none')
+            except RuntimeError as error:
+                checks.expect(False, f'Space to REACH: no news: {error}')
         key('Down')
         key('Return')
         key('KP_Enter')
