@@ -32,6 +32,12 @@ bool CardKeyboard::KeyDown(Key key, bool repeat) {
 
 void CardKeyboard::FocusArrived(FocusStop stop) { GoTo(stop); }
 
+void CardKeyboard::CellFocusArrived(CellIndex index) {
+  if (index < 1 || index > kCells || index == kCentreCell) return;
+  MoveTo(index);
+  GoTo(FocusStop::Card);
+}
+
 void CardKeyboard::GoTo(FocusStop stop) {
   if (stop == stop_) return;
   stop_ = stop;
@@ -41,9 +47,10 @@ void CardKeyboard::GoTo(FocusStop stop) {
 
 void CardKeyboard::MoveTo(CellIndex index) {
   if (index == position_) return;
+  const bool shown = stop_ == FocusStop::Card;
   cells_[position_].SetFocusMark(false);
   position_ = index;
-  cells_[position_].SetFocusMark(true);
+  if (shown) cells_[position_].SetFocusMark(true);
 }
 
 }  // namespace quorvel

@@ -21,9 +21,10 @@ class CardKeyboard final : public KeyboardInput {
 
   bool KeyDown(Key key, bool repeat) override;
   void FocusArrived(FocusStop stop) override;
+  void CellFocusArrived(CellIndex index) override;
+  CellIndex Position() const override { return position_; }
 
   FocusStop Stop() const { return stop_; }
-  CellIndex Position() const { return position_; }  // the card's number, focused or not
   // Whether the number at `index` holds the keyboard focus now.
   bool Focused(CellIndex index) const { return stop_ == FocusStop::Card && index == position_; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "card/card_types.h"
 #include "window/colour.h"
 #include "window/design_table.h"
 #include "window/keys.h"
@@ -51,6 +52,10 @@ class KeyboardInput {
   virtual bool KeyDown(Key key, bool repeat) = 0;
   // The toolkit moved the focus to a stop itself (a click on RESET, the browser's Tab).
   virtual void FocusArrived(FocusStop stop) = 0;
+  // The toolkit gave the number at `index` the focus itself (a screen reader's browse mode).
+  virtual void CellFocusArrived(CellIndex index) = 0;
+  // The number that holds the card's focus, or takes it when the card does.
+  virtual CellIndex Position() const = 0;
 
  protected:
   ~KeyboardInput() = default;

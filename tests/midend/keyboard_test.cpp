@@ -164,6 +164,19 @@ TEST_F(KeyboardTest, AClickOnResetTakesTheFocusFromTheCard) {
   EXPECT_EQ(Position(), 21);
 }
 
+TEST_F(KeyboardTest, TheToolkitsOwnFocusOnANumberMovesTheCardsFocus) {
+  window().FocusCell(19);
+  EXPECT_EQ(FocusedCell(), &form().Cells()[19]);
+  EXPECT_EQ(window().Focus(), nullptr);
+  EXPECT_EQ(FocusMarks(), 1);
+  for (CellIndex nowhere : {kCentreCell, 0, 26}) window().FocusCell(nowhere);
+  EXPECT_EQ(FocusedCell(), &form().Cells()[19]) << "the centre and no cell take no focus";
+  window().FocusCell(2);
+  EXPECT_EQ(FocusMarks(), 1);
+  Press(Key::Right);
+  EXPECT_EQ(Position(), 7);
+}
+
 TEST_F(KeyboardTest, AMouseClickOnTheFocusedNumberLeavesItsNewStateToTheScreenReader) {
   Press(Key::Tab);
   ClickCell(1);

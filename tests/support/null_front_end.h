@@ -116,6 +116,10 @@ class NullFormWindow final : public FormWindow {
   // not take to the toolkit's own handling (Space on the focused button clicks it, once). A held
   // key is its press, then `repeats` repeats.
   void PressKey(Key key, int repeats = 0);
+  // The toolkit gives the number at `index` the focus itself, as a screen reader's browse mode may.
+  void FocusCell(CellIndex index) {
+    if (keyboard_ != nullptr) keyboard_->CellFocusArrived(index);
+  }
 
  private:
   friend class NullButtonView;

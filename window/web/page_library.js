@@ -20,6 +20,9 @@ mergeInto(LibraryManager.library, {
       if (quorvelPage.ended) return;
       Module['_quorvel_input'](control, action, inside);
     },
+    // The card window's keys (window/keys.h numbers them); Tab is the page's own.
+    keys: {ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5, Home: 6, End: 7, ' ': 8, Enter: 9},
+    controlOf: function (element) { return quorvelPage.controls.indexOf(element); },
   },
 
   quorvel_page_form__deps: ['$quorvelPage', '$quorvelColour'],
@@ -38,6 +41,20 @@ mergeInto(LibraryManager.library, {
     // nothing on the card is selected, dragged or given a menu.
     document.addEventListener('mousedown', function (event) {
       if (event.target.tagName !== 'BUTTON') event.preventDefault();
+    });
+    // The keys of the focused control go to the card window first; what it takes goes no further
+    // (no scrolling, and no click of the browser's own for Return on RESET, held or not).
+    form.addEventListener('keydown', function (event) {
+      if (quorvelPage.ended || event.ctrlKey || event.altKey || event.metaKey) return;
+      var key = quorvelPage.keys[event.key];
+      if (key === undefined || quorvelPage.controlOf(event.target) < 0) return;
+      if (key === 9 && event.code === 'NumpadEnter') key = 10;
+      if (Module['_quorvel_key'](key, event.repeat ? 1 : 0)) event.preventDefault();
+    });
+    // The page moved the focus to a control by itself: Tab, or a screen reader's browse mode.
+    form.addEventListener('focusin', function (event) {
+      var control = quorvelPage.controlOf(event.target);
+      if (!quorvelPage.ended && control >= 0) Module['_quorvel_focus'](control);
     });
     form.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     form.addEventListener('dragstart', function (event) { event.preventDefault(); });
@@ -142,6 +159,28 @@ mergeInto(LibraryManager.library, {
       return;
     }
     try { quorvelPage.controls[id].focus(); } catch (error) { quorvelFail(error); }
+  },
+
+  // The card's one stop in the page's Tab order: the number that takes the card's focus.
+  quorvel_page_tab_stop__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_tab_stop: function (id) {
+    try {
+      quorvelPage.controls.forEach(function (control, each) {
+        if (control.getAttribute('role') === 'checkbox') control.tabIndex = each === id ? 0 : -1;
+      });
+    } catch (error) { quorvelFail(error); }
+  },
+
+  // The focus mark on a number, which then holds the page's focus and its Tab stop.
+  quorvel_page_focus_mark__deps: ['$quorvelFail', '$quorvelPage', 'quorvel_page_tab_stop'],
+  quorvel_page_focus_mark: function (id, shown) {
+    try {
+      var label = quorvelPage.controls[id];
+      label.classList.toggle('focus', shown !== 0);
+      if (!shown) return;
+      _quorvel_page_tab_stop(id);
+      if (document.activeElement !== label) label.focus();
+    } catch (error) { quorvelFail(error); }
   },
 
   quorvel_page_show__deps: ['$quorvelPage'],
