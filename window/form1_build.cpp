@@ -77,7 +77,8 @@ void Form1::Build() {
   });
   cells_.SetClickHandler([this](CellIndex index) {
     Handle([this, index] { OnCellClick(index); },
-           [this, index] { return news_.AfterClick(cells_[index], Heading(), keyboard_->Focused(index)); });
+           [this, index] { return news_.AfterClick(cells_[index], Heading(),
+                                                    keyboard_->Focused(index) && window_->ReadersSpeakFocusedState()); });
   });
   keyboard_ = std::make_unique<CardKeyboard>(cells_, *reset_);
   window_->SetKeyboard(*keyboard_);

@@ -85,6 +85,10 @@ class FormWindow {
   // Where the window's keys and focus changes go from now on; called once, before Show.
   virtual void SetKeyboard(KeyboardInput& keyboard) = 0;
 
+  // Whether the platform's screen readers speak the new state of the check box with the focus
+  // themselves: then a mark on the focused number is not told again in the news.
+  virtual bool ReadersSpeakFocusedState() const = 0;
+
   // Tells screen readers `news` unasked, after the events of the changes that made it.
   virtual void Announce(std::string_view news) = 0;
 };

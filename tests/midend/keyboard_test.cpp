@@ -186,5 +186,12 @@ TEST_F(KeyboardTest, AMouseClickOnTheFocusedNumberLeavesItsNewStateToTheScreenRe
   EXPECT_EQ(window().News().back(), AccessibleName(form().Cells()[4]) + " checked. REACH!");
 }
 
+TEST_F(KeyboardTest, WhereScreenReadersDoNotSpeakTheFocusedStateTheNewsTellsIt) {
+  window().SetReadersSpeakFocusedState(false);
+  Press(Key::Tab);
+  Press(Key::Space);
+  EXPECT_EQ(window().News(), (std::vector<std::string>{AccessibleName(form().Cells()[1]) + " checked"}));
+}
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -92,6 +92,8 @@ class NullFormWindow final : public FormWindow {
   void Show() override;
   void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
   void Announce(std::string_view news) override;
+  bool ReadersSpeakFocusedState() const override { return readersSpeakFocusedState_; }
+  void SetReadersSpeakFocusedState(bool speak) { readersSpeakFocusedState_ = speak; }
   void SetKeyboard(KeyboardInput& keyboard) override { keyboard_ = &keyboard; }
 
   const FormDesign& Design() const { return design_; }
@@ -137,6 +139,7 @@ class NullFormWindow final : public FormWindow {
   const Label* focusCell_ = nullptr;
   std::vector<std::string> news_;
   KeyboardInput* keyboard_ = nullptr;
+  bool readersSpeakFocusedState_ = true;
 };
 
 // The front end: colours the test sets, an error box that records, an end that does not end.

@@ -48,7 +48,8 @@ class Keyboard(PageTest):
         page.key("Space")
         page.key("ArrowDown")
         page.key("Space")
-        card.wait_news("REACH!")  # the focused number's new state is the screen reader's own
+        # Orca in Chromium does not speak a focused check box's new state: the news tells it.
+        card.wait_news(names[14] + " checked. REACH!")
         page.key("ArrowDown")
         page.key("Enter")
         page.key("NumpadEnter")
@@ -58,7 +59,7 @@ class Keyboard(PageTest):
         self.assertEqual(state["heading"], "REACH!", "Return and Enter on a number do nothing")
         self.assertFalse(state["cells"]["15"]["checked"])
         page.key("Space")
-        card.wait_news("BINGO!")
+        card.wait_news(names[15] + " checked. BINGO!")
         # A mouse click on another number marks it and leaves the focus where it was.
         card.click(cp.centre(cp.cell(1)))
         card.wait_news(names[1] + " checked")
@@ -80,24 +81,33 @@ class Keyboard(PageTest):
     def test_a_held_key_acts_once(self):
         card = self.open()
         page = card.page
-        told = """window.told = []; new MutationObserver(() => {
-            const t = ['news-a', 'news-b'].map(id => document.getElementById(id).textContent).join('');
-            if (t) told.push(t); }).observe(document.body, {subtree: true, childList: true, characterData: true}); true"""
-        card.evaluate(told)
+        # Every news text the live regions are given, from the mutations themselves.
+        card.evaluate("""window.told = []; window.newsWatch = new MutationObserver(records => records.forEach(
+            r => r.addedNodes.forEach(n => told.push(n.textContent))));
+            ['news-a', 'news-b'].forEach(id => newsWatch.observe(document.getElementById(id), {childList: true}));
+            true""")
+
+        def told_until(text):
+            page.wait_for("told.includes(%r)" % text, timeout=10)
+            return card.evaluate("told.splice(0)")
+
         for key in ("Enter", "NumpadEnter", "Space"):
             page.key(key, repeats=8)
-            page.key("Tab")
-            self.wait_focus(card, 1)
-            page.key("Space", repeats=8)
-            name = card.state()["cells"]["1"]["name"]
-            page.key("Tab", shift=True)
-            page.wait_for("document.activeElement === document.getElementById('reset')", timeout=10)
-            # A mouse click on cell 1 takes the mark off and is told: the held keys' news is in by then.
-            card.click(cp.centre(cp.cell(1)))
-            card.wait_news(name + " not checked")
-            self.assertEqual(card.evaluate("told.filter(t => t === 'BINGO CARD').length"), 1, key)
-            self.assertFalse(card.state()["cells"]["1"]["checked"], "one toggle for a held Space")
-            card.evaluate("told.length = 0; true")
+            told_until("BINGO CARD")
+            # A mouse click after the held key: its news comes after every deal the key made.
+            name = card.state()["cells"]["3"]["name"]
+            card.click(cp.centre(cp.cell(3)))
+            told = told_until(name + " checked")
+            self.assertEqual(told.count("BINGO CARD"), 0, f"a second deal for a held {key}: {told}")
+        page.key("Tab")
+        self.wait_focus(card, 1)
+        name = card.state()["cells"]["1"]["name"]
+        page.key("Space", repeats=8)
+        told_until(name + " checked")
+        page.key("ArrowDown")
+        self.wait_focus(card, 2)
+        self.assertTrue(card.state()["cells"]["1"]["checked"], "one toggle for a held Space")
+        self.assertEqual(card.evaluate("told"), [])
 
     def test_a_click_with_no_pointer_marks_once(self):
         card = self.open()

@@ -24,6 +24,8 @@ class FormWidget final : public FormWindow {
   void Show() override { widget_->show(); }
   void SetDesktopColoursHandler(std::function<void()> handler) override;
   void Announce(std::string_view news) override;
+  // Orca speaks a focused check box's new state.
+  bool ReadersSpeakFocusedState() const override { return true; }
   void SetKeyboard(KeyboardInput& keyboard) override;
 
   QWidget& Widget() { return *widget_; }

@@ -51,6 +51,8 @@ class FormPage final : public FormWindow {
   void Show() override { quorvel_page_show(); }
   void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
   void Announce(std::string_view news) override { quorvel_page_announce(news.data(), news.size()); }
+  // Orca in Chromium does not speak a focused check box's new aria-checked: the news tells it.
+  bool ReadersSpeakFocusedState() const override { return false; }
   void SetKeyboard(KeyboardInput& keyboard) override;
 
   // What the page's input entry delivers, by control number. An error that escapes the card

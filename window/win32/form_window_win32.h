@@ -35,6 +35,8 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   void Show() override;
   void SetDesktopColoursHandler(std::function<void()> handler) override;
   void Announce(std::string_view news) override;
+  // Screen readers speak a focused check box's new state (its state-change event).
+  bool ReadersSpeakFocusedState() const override { return true; }
   void SetKeyboard(KeyboardInput& keyboard) override;
 
   // A design rectangle in pixels at the window's dpi (twips.h: each edge on its own).
