@@ -161,12 +161,19 @@ mergeInto(LibraryManager.library, {
     try { quorvelPage.controls[id].focus(); } catch (error) { quorvelFail(error); }
   },
 
-  // The card's one stop in the page's Tab order: the number that takes the card's focus.
+  // The card's one stop in the page's Tab order: the number that takes the card's focus. The
+  // others take no focus at all: a screen reader's browse mode then keeps its own keys on them
+  // (its Return a click) instead of focusing them and handing the keys to the page.
   quorvel_page_tab_stop__deps: ['$quorvelFail', '$quorvelPage'],
   quorvel_page_tab_stop: function (id) {
     try {
       quorvelPage.controls.forEach(function (control, each) {
-        if (control.getAttribute('role') === 'checkbox') control.tabIndex = each === id ? 0 : -1;
+        if (control.getAttribute('role') !== 'checkbox') return;
+        if (each === id) {
+          control.tabIndex = 0;
+        } else {
+          control.removeAttribute('tabindex');
+        }
       });
     } catch (error) { quorvelFail(error); }
   },
