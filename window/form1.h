@@ -9,6 +9,7 @@
 #include "card/card_types.h"
 #include "card/line_evaluation.h"
 #include "card/random_source.h"
+#include "window/card_keyboard.h"
 #include "window/desktop.h"
 #include "window/front_end.h"
 #include "window/label.h"
@@ -46,6 +47,9 @@ class Form1 {
   Label& CreditLine() { return *creditLine_; }
   Label& Stripe(int column) { return *stripes_[static_cast<std::size_t>(column - 1)]; }  // 1..5, B..O
 
+  // The keyboard: where the focus is, and where the card's focus stands.
+  const CardKeyboard& Keyboard() const { return *keyboard_; }
+
   const ColumnCounts& WindowColumnCounts() const { return columnCounts_; }
   const RowCounts& WindowRowCounts() const { return rowCounts_; }
 
@@ -72,6 +76,7 @@ class Form1 {
   Label* creditLine_ = nullptr;
   LabelGroup cells_;
   DesktopColourUsers desktopColourUsers_;
+  std::unique_ptr<CardKeyboard> keyboard_;
   ScreenReaderNews news_;
   bool shown_ = false;
   std::unique_ptr<FormWindow> window_;

@@ -75,8 +75,12 @@ void Form1::Build() {
         [this] { return news_.AfterDeal(Heading()); });
   });
   cells_.SetClickHandler([this](CellIndex index) {
-    Handle([this, index] { OnCellClick(index); }, [this, index] { return news_.AfterClick(cells_[index], Heading()); });
+    Handle([this, index] { OnCellClick(index); },
+           [this, index] { return news_.AfterClick(cells_[index], Heading(),
+                                                    keyboard_->Focused(index) && window_->ReadersSpeakFocusedState()); });
   });
+  keyboard_ = std::make_unique<CardKeyboard>(cells_, *reset_);
+  window_->SetKeyboard(*keyboard_);
 }
 
 }  // namespace quorvel

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string_view>
 
+#include "card/card_types.h"
 #include "window/colour.h"
 #include "window/design_table.h"
+#include "window/keys.h"
 
 namespace quorvel {
 
@@ -21,6 +23,7 @@ struct LabelChanges {
   bool looks = false;  // what the label shows changed: repaint it
   bool name = false;   // its caption changed, and with it its accessible name
   bool mark = false;   // its border style changed: a cell's checked state
+  bool focus = false;  // a cell's focus mark came or went: it has the keyboard focus, or lost it
 };
 
 // The front end's side of one label: told of every change, after it is made.
@@ -39,6 +42,23 @@ class ButtonView {
 
  protected:
   ~ButtonView() = default;
+};
+
+// What the window hands the card window of the keyboard.
+class KeyboardInput {
+ public:
+  // A key pressed while the window has the keyboard focus, `repeat` for a held key's repeats.
+  // True when the key was the card window's: the front end then gives it to nothing else.
+  virtual bool KeyDown(Key key, bool repeat) = 0;
+  // The toolkit moved the focus to a stop itself (a click on RESET, the browser's Tab).
+  virtual void FocusArrived(FocusStop stop) = 0;
+  // The toolkit gave the number at `index` the focus itself (a screen reader's browse mode).
+  virtual void CellFocusArrived(CellIndex index) = 0;
+  // The number that holds the card's focus, or takes it when the card does.
+  virtual CellIndex Position() const = 0;
+
+ protected:
+  ~KeyboardInput() = default;
 };
 
 // The top-level window: the title, the client area's size and background and the standard
@@ -61,6 +81,13 @@ class FormWindow {
   // Called each time the desktop's colours change, once FrontEnd::DesktopColour reads the new
   // ones; the window repaints afterwards.
   virtual void SetDesktopColoursHandler(std::function<void()> handler) = 0;
+
+  // Where the window's keys and focus changes go from now on; called once, before Show.
+  virtual void SetKeyboard(KeyboardInput& keyboard) = 0;
+
+  // Whether the platform's screen readers speak the new state of the check box with the focus
+  // themselves: then a mark on the focused number is not told again in the news.
+  virtual bool ReadersSpeakFocusedState() const = 0;
 
   // Tells screen readers `news` unasked, after the events of the changes that made it.
   virtual void Announce(std::string_view news) = 0;

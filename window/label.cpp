@@ -23,6 +23,10 @@ void Label::SetBorderStyle(int style) {
   if (std::exchange(border_, style) != style) Tell({.looks = true, .mark = true});
 }
 
+void Label::SetFocusMark(bool shown) {
+  if (std::exchange(focusMark_, shown) != shown) Tell({.looks = true, .focus = true});
+}
+
 void Label::Release(bool inside) {
   const bool click = std::exchange(pressed_, false) && inside;
   if (click) Click();

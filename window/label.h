@@ -33,6 +33,10 @@ class Label {
   void SetBorderStyle(int style);  // 0 none, 1 single
   int BorderStyle() const { return border_; }  // exactly the value last set, 0 or 1
 
+  // The keyboard focus's mark on a cell: shown while the cell holds the focus.
+  void SetFocusMark(bool shown);
+  bool HasFocusMark() const { return focusMark_; }
+
   // Called on each click. Unset: the label takes no clicks, and they pass by.
   void SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
   bool Clickable() const { return design_.visible && static_cast<bool>(onClick_); }
@@ -60,6 +64,7 @@ class Label {
   int border_ = 0;
   std::function<void()> onClick_;
   bool pressed_ = false;
+  bool focusMark_ = false;
   LabelView* view_ = nullptr;
 };
 

@@ -9,11 +9,11 @@ std::string ScreenReaderNews::AfterDeal(const Label& heading) {
   return toldHeading_;
 }
 
-std::string ScreenReaderNews::AfterClick(const Label& cell, const Label& heading) {
-  std::string news = AccessibleName(cell) + (Checked(cell) ? " checked" : " not checked");
+std::string ScreenReaderNews::AfterClick(const Label& cell, const Label& heading, bool focused) {
+  std::string news = focused ? "" : AccessibleName(cell) + (Checked(cell) ? " checked" : " not checked");
   if (heading.Caption() != toldHeading_) {
     toldHeading_ = heading.Caption();
-    news += ". " + toldHeading_;
+    news += (news.empty() ? "" : ". ") + toldHeading_;
   }
   return news;
 }

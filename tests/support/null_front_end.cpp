@@ -8,6 +8,16 @@ namespace quorvel::testing {
 void NullLabelView::Changed(LabelChanges changes) {
   told_.push_back(changes);
   frontEnd_.Record({.kind = NullEvent::Kind::LabelChanged, .label = &label_, .changes = changes});
+  // A toolkit gives a marked cell the keyboard focus, taking it from the button.
+  if (changes.focus && frontEnd_.window_ != nullptr) {
+    NullFormWindow& window = *frontEnd_.window_;
+    if (label_.HasFocusMark()) {
+      window.focusCell_ = &label_;
+      window.focus_ = nullptr;
+    } else if (window.focusCell_ == &label_) {
+      window.focusCell_ = nullptr;
+    }
+  }
 }
 
 int NullLabelView::Repaints() const {
@@ -24,6 +34,7 @@ int NullLabelView::MarkChanges() const {
 
 void NullButtonView::TakeFocus() {
   window_.focus_ = &button_;
+  window_.focusCell_ = nullptr;
   window_.frontEnd_.Record({.kind = NullEvent::Kind::Focus});
 }
 
@@ -83,6 +94,7 @@ void NullFormWindow::ClickAt(int x, int y, int dpi) {
   const std::optional<NullControl> control = ControlAt(x, y, dpi);
   if (!control) return;
   if (control->button != nullptr) {
+    if (keyboard_ != nullptr) keyboard_->FocusArrived(FocusStop::Reset);
     control->button->Model().Click();
   } else {
     ClickLabel(control->label->Model());
@@ -91,6 +103,14 @@ void NullFormWindow::ClickAt(int x, int y, int dpi) {
 
 void NullFormWindow::PressActivationKey() {
   if (focus_ != nullptr) focus_->Click();
+}
+
+void NullFormWindow::PressKey(Key key, int repeats) {
+  for (int i = 0; i <= repeats; ++i) {
+    const bool taken = keyboard_ != nullptr && keyboard_->KeyDown(key, i > 0);
+    // A toolkit's button clicks on Space's release, never on its repeats.
+    if (!taken && key == Key::Space && i == 0 && focus_ != nullptr) focus_->Click();
+  }
 }
 
 std::unique_ptr<FormWindow> NullFrontEnd::CreateFormWindow(const FormDesign& design) {

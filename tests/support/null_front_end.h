@@ -92,6 +92,9 @@ class NullFormWindow final : public FormWindow {
   void Show() override;
   void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
   void Announce(std::string_view news) override;
+  bool ReadersSpeakFocusedState() const override { return readersSpeakFocusedState_; }
+  void SetReadersSpeakFocusedState(bool speak) { readersSpeakFocusedState_ = speak; }
+  void SetKeyboard(KeyboardInput& keyboard) override { keyboard_ = &keyboard; }
 
   const FormDesign& Design() const { return design_; }
   // The controls, entry 0 in front of all others.
@@ -100,17 +103,29 @@ class NullFormWindow final : public FormWindow {
   int Shows() const { return shows_; }
   // The control with the focus: the button once it took it, else none.
   PushButton* Focus() const { return focus_; }
+  // The cell with the focus, as its focus mark tells the window: the last one marked, if any.
+  const Label* CellFocus() const { return focusCell_; }
   const std::vector<std::string>& News() const { return news_; }
 
   // The front-most shown control whose rectangle at `dpi` holds the point, if any.
   std::optional<NullControl> ControlAt(int x, int y, int dpi = 96) const;
-  // A left click at a point of the client area, as a toolkit delivers it to the control there.
+  // A left click at a point of the client area, as a toolkit delivers it to the control there;
+  // a click on the button gives it the focus first, as a button's click does.
   void ClickAt(int x, int y, int dpi = 96);
   // Space, Return or Enter: the button with the focus clicks; without the focus, nothing.
   void PressActivationKey();
+  // A key pressed, as a toolkit delivers it: to the card window's keyboard, and what that does
+  // not take to the toolkit's own handling (Space on the focused button clicks it, once). A held
+  // key is its press, then `repeats` repeats.
+  void PressKey(Key key, int repeats = 0);
+  // The toolkit gives the number at `index` the focus itself, as a screen reader's browse mode may.
+  void FocusCell(CellIndex index) {
+    if (keyboard_ != nullptr) keyboard_->CellFocusArrived(index);
+  }
 
  private:
   friend class NullButtonView;
+  friend class NullLabelView;
   friend class NullFrontEnd;
 
   const FormDesign& design_;
@@ -121,7 +136,10 @@ class NullFormWindow final : public FormWindow {
   std::function<void()> desktopColours_;
   int shows_ = 0;
   PushButton* focus_ = nullptr;
+  const Label* focusCell_ = nullptr;
   std::vector<std::string> news_;
+  KeyboardInput* keyboard_ = nullptr;
+  bool readersSpeakFocusedState_ = true;
 };
 
 // The front end: colours the test sets, an error box that records, an end that does not end.

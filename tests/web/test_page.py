@@ -84,14 +84,13 @@ class Layout(PageTest):
                           return [e.style.backgroundColor, getComputedStyle(document.getElementById('system-colours'))
                                   .backgroundColor, getComputedStyle(e).color]; })()"""
         self.assertEqual(card.evaluate(credit), ["rgb(239, 239, 239)", "rgb(239, 239, 239)", "rgb(0, 0, 0)"])
-        # A new colour scheme: the labels that keep desktop colours take the new button face;
-        # the fixed design colours stay.
-        card.page.send("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
+        # Forced colours: the card keeps its own colours throughout, so the labels that take the
+        # desktop's keep the light ones (test_keyboard.Colours measures every caption's contrast).
+        card.page.send("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"},
+                                                               {"name": "prefers-color-scheme", "value": "dark"}])
         card.page.wait_for("matchMedia('(forced-colors: active)').matches")
         card.page.frame()
-        back, face, _ = card.evaluate(credit)
-        self.assertEqual(back, face)
-        self.assertNotEqual(back, "rgb(239, 239, 239)")
+        self.assertEqual(card.evaluate(credit), ["rgb(239, 239, 239)", "rgb(239, 239, 239)", "rgb(0, 0, 0)"])
         self.assertEqual(card.state()["headingBack"], "rgb(192, 192, 255)")
         self.assertNoConsoleOutput(card)
 

@@ -84,7 +84,7 @@ def main():
             game.expect(f'REACH after {key}', YELLOW, marked=(11, 12, 14))
         # Other keys do nothing.
         program.key('a')
-        program.key('Tab')
+        program.key('F5')
         program.key('Escape')
         game.expect('other keys', YELLOW, marked=(11, 12, 14))
     return checks.done()

@@ -146,6 +146,7 @@ class Reader {
 
 const char* EventName(DWORD event) {
   switch (event) {
+    case EVENT_OBJECT_FOCUS: return "focus";
     case EVENT_OBJECT_STATECHANGE: return "statechange";
     case EVENT_OBJECT_NAMECHANGE: return "namechange";
     case EVENT_OBJECT_LIVEREGIONCHANGED: return "liveregion";
@@ -208,7 +209,7 @@ int Listen(HWND window, int seconds) {
   // The window's process only (WINEVENT_SKIPOWNPROCESS as well, and Wine 8 delivers nothing).
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, OnEvent,
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, OnEvent,
                                        process, 0, WINEVENT_OUTOFCONTEXT);
   if (hook == nullptr) {
     std::fputs("msaa_reader: no event hook\n", stderr);

@@ -217,16 +217,22 @@ class Page:
         self.touch("touchStart", [(x, y)])
         self.touch("touchEnd", [])
 
-    def key(self, name):
-        keys = {"Space": (" ", "Space", 32, " "), "Enter": ("Enter", "Enter", 13, "\r"),
-                "Tab": ("Tab", "Tab", 9, "")}
-        key, code, vk, text = keys[name]
-        down = dict(type="keyDown", key=key, code=code, windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
-        if text:
-            down["text"] = text
-        self.send("Input.dispatchKeyEvent", **down)
-        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=vk,
-                  nativeVirtualKeyCode=vk)
+    KEYS = {"Space": (" ", "Space", 32, " "), "Enter": ("Enter", "Enter", 13, "\r"),
+            "NumpadEnter": ("Enter", "NumpadEnter", 13, "\r"), "Tab": ("Tab", "Tab", 9, ""),
+            "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37, ""), "ArrowUp": ("ArrowUp", "ArrowUp", 38, ""),
+            "ArrowRight": ("ArrowRight", "ArrowRight", 39, ""), "ArrowDown": ("ArrowDown", "ArrowDown", 40, ""),
+            "Home": ("Home", "Home", 36, ""), "End": ("End", "End", 35, "")}
+
+    def key(self, name, shift=False, repeats=0):
+        """A key pressed and released; held, it sends `repeats` auto-repeated presses between."""
+        key, code, vk, text = self.KEYS[name]
+        common = dict(key=key, code=code, windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk, modifiers=8 if shift else 0)
+        for i in range(repeats + 1):
+            down = dict(type="keyDown", autoRepeat=i > 0, **common)
+            if text:
+                down["text"] = text
+            self.send("Input.dispatchKeyEvent", **down)
+        self.send("Input.dispatchKeyEvent", type="keyUp", **common)
 
 
 def decode_png(data):

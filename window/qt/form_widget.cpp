@@ -9,6 +9,7 @@
 #include "window/qt/atspi_bridge_front.h"
 #include "window/qt/atspi_late_start.h"
 #include "window/qt/form_accessible.h"
+#include "window/qt/key_delivery.h"
 #include "window/qt/label_font.h"
 #include "window/qt/label_accessible.h"
 #include "window/qt/label_widget.h"
@@ -96,7 +97,10 @@ void FormWidget::AddButton(PushButton& button) {
   auto* widget = new PushButtonWidget(widget_.get(), button);
   widget->setText(ToQString(button.Design().caption));
   Place(*widget, button.Design());
+  reset_ = widget;
 }
+
+void FormWidget::SetKeyboard(KeyboardInput& keyboard) { new KeyDelivery(*widget_, *reset_, keyboard); }
 
 void FormWidget::Announce(std::string_view news) { news_->Announce(ToQString(news)); }
 

@@ -24,6 +24,9 @@ class FormWidget final : public FormWindow {
   void Show() override { widget_->show(); }
   void SetDesktopColoursHandler(std::function<void()> handler) override;
   void Announce(std::string_view news) override;
+  // Orca speaks a focused check box's new state.
+  bool ReadersSpeakFocusedState() const override { return true; }
+  void SetKeyboard(KeyboardInput& keyboard) override;
 
   QWidget& Widget() { return *widget_; }
 
@@ -33,6 +36,7 @@ class FormWidget final : public FormWindow {
   FormDesign design_;
   std::unique_ptr<QWidget> widget_;
   NewsAnnouncer* news_ = nullptr;  // a child of the widget
+  QWidget* reset_ = nullptr;       // RESET's widget, a child of the widget
 };
 
 // The top-level widget of a card window of the Qt front end.

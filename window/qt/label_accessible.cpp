@@ -42,6 +42,10 @@ QAccessible::State LabelAccessible::state() const {
   if (IsCell()) {
     state.checkable = true;
     state.checked = Checked(label().Model());
+    // The cells take the focus from the keyboard alone (the card window moves it), never by
+    // Qt's own click or Tab, so their widgets keep no focus policy of their own.
+    state.focusable = Pressable();
+    state.focused = widget()->hasFocus();
   }
   return state;
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/focus_mark.h"
 #include "window/qt/qt_values.h"
 #include "window/twips.h"
 
@@ -18,6 +19,9 @@ LabelWidget::LabelWidget(QWidget* parent, Label& label) : QWidget(parent), label
 void LabelWidget::Changed(LabelChanges changes) {
   if (changes.name) caption_ = ToQString(label_.Caption());
   if (changes.looks) update();
+  // The cell with the focus mark holds the toolkit's focus, so screen readers follow it (Qt
+  // tells them of the new focus). A cell takes no focus of Qt's own, by click or Tab.
+  if (changes.focus && label_.HasFocusMark()) setFocus(Qt::OtherFocusReason);
   // A screen reader reads the caption as the label's name, and a cell's mark as checked.
   if (changes.name) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -73,6 +77,18 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   const Qt::Alignment alignment = label_.Design().alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
   painter.drawText(textRect, static_cast<int>(Qt::AlignTop | alignment) | Qt::TextWordWrap, caption_);
+  if (label_.HasFocusMark()) DrawFocusMark(painter);
+}
+
+void LabelWidget::DrawFocusMark(QPainter& painter) const {
+  painter.setClipping(false);
+  const PixelRect r = FocusMarkRect({0, 0, width(), height()});
+  const QColor colour = ToQColor(kFocusMarkColour);
+  const int w = kFocusMarkWidth;
+  painter.fillRect(r.left, r.top, r.Width(), w, colour);
+  painter.fillRect(r.left, r.bottom - w, r.Width(), w, colour);
+  painter.fillRect(r.left, r.top + w, w, r.Height() - (2 * w), colour);
+  painter.fillRect(r.right - w, r.top + w, w, r.Height() - (2 * w), colour);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {

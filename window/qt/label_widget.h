@@ -36,6 +36,8 @@ class LabelWidget final : public QWidget, public LabelView {
  private:
   // The sunken edge, two lines wide, just inside the rectangle.
   void DrawSunkenEdge(QPainter& painter) const;
+  // The keyboard focus's mark (focus_mark.h), in the widget's pixels at any ratio.
+  void DrawFocusMark(QPainter& painter) const;
 
   Label& label_;
   QString caption_;  // the label's caption, converted once per change

@@ -7,16 +7,13 @@
 
 namespace quorvel {
 
-// The push button on Qt. It clicks on Space, as every button does, and on Return or Enter
-// while it has the focus, as a focused button does on the desktop.
+// The push button on Qt. It clicks on Space, as every button does; Return and Enter reach the
+// card window's keyboard, which clicks it (key_delivery.h).
 class PushButtonWidget final : public QPushButton, public ButtonView {
  public:
   PushButtonWidget(QWidget* parent, PushButton& button);
   void TakeFocus() override { setFocus(); }
   PushButton& Model() const { return button_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   PushButton& button_;

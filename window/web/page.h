@@ -18,6 +18,8 @@ void quorvel_page_accessible(int id, int role, const char* name, std::size_t nam
 void quorvel_page_button(int id, int left, int top, int width, int height, const char* caption,
                          std::size_t captionLength, const char* font, std::size_t fontLength);
 void quorvel_page_focus(int id);
+void quorvel_page_tab_stop(int id);
+void quorvel_page_focus_mark(int id, int shown);
 void quorvel_page_show();
 std::uint32_t quorvel_page_system_colour(int kind);
 void quorvel_page_measure(const char* font, std::size_t fontLength, const char* texts, std::size_t textsLength,

@@ -21,19 +21,23 @@ mergeInto(LibraryManager.library, {
     focusAtShow: -1,
     // A new colour scheme: the system colours are read anew.
     schemeChanged: function () { quorvelPage.systemColours = null; },
-    // Every input goes through here to the one exported entry: none once the card has ended.
-    deliver: function (control, action, inside) {
-      if (quorvelPage.ended) return;
+    // Every call of the page into the card window goes through here: none once the card has
+    // ended. Returns the entry's answer (0 when it made none).
+    call: function (entry, a, b, c) {
+      if (quorvelPage.ended) return 0;
       var top = stackSave();
       try {
-        Module['_quorvel_input'](control, action, inside);
+        return Module[entry](a, b, c);
       } catch (error) {
         // A handler stopped by an error that has been reported (quorvelFail), or by the
         // runtime's abort: the card has ended, and the error is told in its box.
         stackRestore(top);
         if (!quorvelPage.ended) throw error;
+        return 0;
       }
     },
+    // Every input: a press, release, cancelled press or click of a control.
+    deliver: function (control, action, inside) { quorvelPage.call('_quorvel_input', control, action, inside); },
     // What stops a handler after its error has been reported.
     stop: new Error('the card stopped after an error'),
     // The runtime aborted (short of memory, say) while the card was playing: its error box, as
@@ -44,6 +48,9 @@ mergeInto(LibraryManager.library, {
       try { quorvelReport(what); } catch (error) {}
       if (quorvelPage.form) quorvelPage.form.inert = true;
     },
+    // The card window's keys (window/keys.h numbers them); Tab is the page's own.
+    keys: {ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5, Home: 6, End: 7, ' ': 8, Enter: 9},
+    controlOf: function (element) { return quorvelPage.controls.indexOf(element); },
   },
 
   quorvel_page_form__deps: ['$quorvelPage', '$quorvelColour'],
@@ -63,6 +70,20 @@ mergeInto(LibraryManager.library, {
     // nothing on the card is selected, dragged or given a menu.
     document.addEventListener('mousedown', function (event) {
       if (event.target.tagName !== 'BUTTON') event.preventDefault();
+    });
+    // The keys of the focused control go to the card window first; what it takes goes no further
+    // (no scrolling, and no click of the browser's own for Return on RESET, held or not).
+    form.addEventListener('keydown', function (event) {
+      if (quorvelPage.ended || event.ctrlKey || event.altKey || event.metaKey) return;
+      var key = quorvelPage.keys[event.key];
+      if (key === undefined || quorvelPage.controlOf(event.target) < 0) return;
+      if (key === 9 && event.code === 'NumpadEnter') key = 10;
+      if (quorvelPage.call('_quorvel_key', key, event.repeat ? 1 : 0)) event.preventDefault();
+    });
+    // The page moved the focus to a control by itself: Tab, or a screen reader's browse mode.
+    form.addEventListener('focusin', function (event) {
+      var control = quorvelPage.controlOf(event.target);
+      if (control >= 0) quorvelPage.call('_quorvel_focus', control);
     });
     form.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     form.addEventListener('dragstart', function (event) { event.preventDefault(); });
@@ -167,6 +188,35 @@ mergeInto(LibraryManager.library, {
       return;
     }
     try { quorvelPage.controls[id].focus(); } catch (error) { quorvelFail(error); }
+  },
+
+  // The card's one stop in the page's Tab order: the number that takes the card's focus. The
+  // others take no focus at all: a screen reader's browse mode then keeps its own keys on them
+  // (its Return a click) instead of focusing them and handing the keys to the page.
+  quorvel_page_tab_stop__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_tab_stop: function (id) {
+    try {
+      quorvelPage.controls.forEach(function (control, each) {
+        if (control.getAttribute('role') !== 'checkbox') return;
+        if (each === id) {
+          control.tabIndex = 0;
+        } else {
+          control.removeAttribute('tabindex');
+        }
+      });
+    } catch (error) { quorvelFail(error); }
+  },
+
+  // The focus mark on a number, which then holds the page's focus and its Tab stop.
+  quorvel_page_focus_mark__deps: ['$quorvelFail', '$quorvelPage', 'quorvel_page_tab_stop'],
+  quorvel_page_focus_mark: function (id, shown) {
+    try {
+      var label = quorvelPage.controls[id];
+      label.classList.toggle('focus', shown !== 0);
+      if (!shown) return;
+      _quorvel_page_tab_stop(id);
+      if (document.activeElement !== label) label.focus();
+    } catch (error) { quorvelFail(error); }
   },
 
   quorvel_page_show__deps: ['$quorvelPage', '$quorvelKeepDesignSizes'],

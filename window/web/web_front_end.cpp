@@ -37,6 +37,8 @@ LabelElement::LabelElement(int id, Label& label) : id_(id), label_(label) {
 
 void LabelElement::Changed(LabelChanges changes) {
   if (changes.looks) Paint();
+  // The focused number is the card's one stop of the page's Tab order, and holds its focus.
+  if (changes.focus) quorvel_page_focus_mark(id_, label_.HasFocusMark() ? 1 : 0);
   if (changes.name || changes.mark) Name();
 }
 
@@ -86,6 +88,35 @@ void FormPage::AddButton(PushButton& button) {
   button_ = std::make_unique<ButtonElement>(buttonId_, button);
 }
 
+void FormPage::SetKeyboard(KeyboardInput& keyboard) {
+  keyboard_ = &keyboard;
+  for (std::size_t id = 0; id < labels_.size(); ++id) {
+    const ControlDesign& design = labels_[id]->Model().Design();
+    if (IsCellElement(design.role) && design.index == keyboard.Position()) quorvel_page_tab_stop(static_cast<int>(id));
+  }
+}
+
+bool FormPage::KeyDown(int key, bool repeat) {
+  if (keyboard_ == nullptr || key < 0 || key > static_cast<int>(Key::Enter)) return false;
+  bool taken = false;
+  InvokeHandler([&] { taken = keyboard_->KeyDown(static_cast<Key>(key), repeat); }, frontEnd_);
+  return taken;
+}
+
+void FormPage::FocusArrived(int control) {
+  if (keyboard_ == nullptr) return;
+  InvokeHandler(
+      [&] {
+        if (control == buttonId_) {
+          keyboard_->FocusArrived(FocusStop::Reset);
+        } else if (control >= 0 && control < static_cast<int>(labels_.size())) {
+          const ControlDesign& design = labels_[static_cast<std::size_t>(control)]->Model().Design();
+          if (IsCellElement(design.role)) keyboard_->CellFocusArrived(design.index);
+        }
+      },
+      frontEnd_);
+}
+
 void FormPage::Deliver(int control, page::Input input, bool inside) {
   InvokeHandler([&] { DeliverNow(control, input, inside); }, frontEnd_);
 }
@@ -133,6 +164,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_input(int control, int input, int i
   if (quorvel::FormPage* form = quorvel::FormPage::Current()) {
     form->Deliver(control, static_cast<quorvel::page::Input>(input), inside != 0);
   }
+}
+
+// A key pressed in the page while one of its controls has the focus: 1 when the card window
+// took it, and the page then gives it to nothing else.
+extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_key(int key, int repeat) {
+  quorvel::FormPage* form = quorvel::FormPage::Current();
+  return form != nullptr && form->KeyDown(key, repeat != 0) ? 1 : 0;
+}
+
+// The page's focus went to a control (by Tab, or a screen reader's browse mode).
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_focus(int control) {
+  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->FocusArrived(control);
 }
 
 namespace {

@@ -51,6 +51,9 @@ class FormPage final : public FormWindow {
   void Show() override { quorvel_page_show(); }
   void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
   void Announce(std::string_view news) override { quorvel_page_announce(news.data(), news.size()); }
+  // Orca in Chromium does not speak a focused check box's new aria-checked: the news tells it.
+  bool ReadersSpeakFocusedState() const override { return false; }
+  void SetKeyboard(KeyboardInput& keyboard) override;
 
   // What the page's input entry delivers, by control number. An error that escapes the card
   // window's own handling (its news told after a handler) is handled as one in a handler.
@@ -58,6 +61,10 @@ class FormPage final : public FormWindow {
   void DesktopColoursChanged();
   // An error the page met, reported as the card window reports an error in a handler.
   void ReportError(const char* what) noexcept;
+  // A key pressed in the page (as keys.h numbers it) with a control focused; true when taken.
+  bool KeyDown(int key, bool repeat);
+  // The page moved its focus to a control itself (Tab, a screen reader's browse mode).
+  void FocusArrived(int control);
 
   // The page's one window, while it exists.
   static FormPage* Current();
@@ -70,6 +77,7 @@ class FormPage final : public FormWindow {
   std::unique_ptr<ButtonElement> button_;
   int buttonId_ = -1;
   std::function<void()> desktopColours_;
+  KeyboardInput* keyboard_ = nullptr;
 };
 
 // The front end on the page: its elements, the browser's system colours, a dialog for errors.

@@ -63,7 +63,8 @@ AccessibleItem Win32FormWindow::Item(long child) const {
                         PixelRectOf(label.Design().rect)};
     if (role == AccessibleRole::CheckBox) {
       const bool checked = Checked(label);
-      item.state = checked ? STATE_SYSTEM_CHECKED : 0;
+      item.state = STATE_SYSTEM_FOCUSABLE | (checked ? STATE_SYSTEM_CHECKED : 0) |
+                   (view.get() == focusCell_ && GetFocus() == hwnd_ ? STATE_SYSTEM_FOCUSED : 0);
       item.action = checked ? L"Uncheck" : L"Check";
     }
     return item;
@@ -84,7 +85,10 @@ long Win32FormWindow::ItemAt(POINT client) const {
   return CHILDID_SELF;
 }
 
-long Win32FormWindow::FocusedItem() const { return button_ && button_->Focused() ? ButtonId() : 0; }
+long Win32FormWindow::FocusedItem() const {
+  if (button_ && button_->Focused()) return ButtonId();
+  return focusCell_ != nullptr && GetFocus() == hwnd_ ? ChildIdOf(*focusCell_) : 0;
+}
 
 void Win32FormWindow::DoDefaultAction(long child) {
   if (child == ButtonId()) {

@@ -7,6 +7,7 @@
 
 #include "window/display_scale.h"
 #include "window/twips.h"
+#include "window/win32/keys_win32.h"
 #include "window/win32/label_painting.h"
 #include "window/win32/message_trust.h"
 #include "window/win32/pixel_rects.h"
@@ -97,6 +98,11 @@ void Win32FormWindow::Show() {
 
 void Win32FormWindow::Announce(std::string_view news) { news_->Announce(news, NewsId()); }
 
+void Win32FormWindow::SetKeyboard(KeyboardInput& keyboard) {
+  keyboard_ = &keyboard;
+  if (button_) button_->SetKeyboard(keyboard);
+}
+
 void Win32FormWindow::SetDesktopColoursHandler(std::function<void()> handler) {
   onDesktopColours_ = std::move(handler);
 }
@@ -132,6 +138,19 @@ void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChanges changes
     InvalidateRect(hwnd_, &r, FALSE);
   }
   const long child = ChildIdOf(label);
+  if (changes.focus) {
+    if (label.Model().HasFocusMark()) {
+      focusCell_ = &label;
+      // The window takes the focus from RESET (its WM_SETFOCUS tells screen readers), or has it.
+      if (GetFocus() == hwnd_) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, child);
+      } else {
+        SetFocus(hwnd_);
+      }
+    } else if (focusCell_ == &label) {
+      focusCell_ = nullptr;
+    }
+  }
   if (child == 0) return;
   if (changes.name) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, child);
   // A cell's border is its mark, which a screen reader reads as checked.
@@ -257,15 +276,32 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_ACTIVATE:
-      // RESET is the only control that takes the focus, and it gets it back with the window.
+      // The focus comes back with the window to its stop: RESET, or the card (the window).
       if (LOWORD(wParam) != WA_INACTIVE && button_) {
-        button_->TakeFocus();
+        if (focusCell_ != nullptr) {
+          SetFocus(hwnd_);
+        } else {
+          button_->TakeFocus();
+        }
         return 0;
       }
       break;
     case WM_SETFOCUS:
-      if (button_) button_->TakeFocus();
+      if (focusCell_ != nullptr) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, ChildIdOf(*focusCell_));
+      } else if (button_) {
+        button_->TakeFocus();
+      }
       return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      const std::optional<Key> key = KeyOf(wParam, lParam);
+      if (message == WM_KEYDOWN && key && keyboard_ != nullptr && keyboard_->KeyDown(*key, IsRepeat(lParam))) return 0;
+      break;
+    }
+    case WM_CHAR:
+      if (IsCardKeyCharacter(wParam)) return 0;
+      break;
     case WM_GETDPISCALEDSIZE: {
       // A window at its design size keeps it exactly at the new dpi; any other size is
       // scaled by Windows.

@@ -35,6 +35,9 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   void Show() override;
   void SetDesktopColoursHandler(std::function<void()> handler) override;
   void Announce(std::string_view news) override;
+  // Screen readers speak a focused check box's new state (its state-change event).
+  bool ReadersSpeakFocusedState() const override { return true; }
+  void SetKeyboard(KeyboardInput& keyboard) override;
 
   // A design rectangle in pixels at the window's dpi (twips.h: each edge on its own).
   RECT PixelRectOf(const TwipsRect& rect) const;
@@ -72,7 +75,11 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   std::unique_ptr<Win32PushButton> button_;
   std::function<void()> onDesktopColours_;
   FontSet fonts_;
-  Label* pressed_ = nullptr;  // the label a left press began on, while the mouse is held
+  Label* pressed_ = nullptr;
+  KeyboardInput* keyboard_ = nullptr;
+  // The cell with the card's focus mark, while it has it: the window itself then holds the
+  // focus, and screen readers are told the cell has it.
+  const Win32Label* focusCell_ = nullptr;  // the label a left press began on, while the mouse is held
   std::optional<NewsAnnouncer> news_;
   AccessibleForm* accessible_ = nullptr;
   HDC bufferDc_ = nullptr;  // the off-screen picture, reused while the client size allows

@@ -1,5 +1,6 @@
 #include "window/win32/label_painting.h"
 
+#include "window/focus_mark.h"
 #include "window/twips.h"
 #include "window/win32/pixel_rects.h"
 
@@ -24,6 +25,15 @@ void PaintLabel(HDC dc, const Win32Label& view, const RECT& rect, HFONT font) {
     // light inside along the bottom and right: kEdgeWidth pixels, at every resolution.
     RECT edge = rect;
     DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
+  }
+  if (label.HasFocusMark()) {
+    // The keyboard focus's mark, a line clear of the caption's ink (focus_mark.h).
+    const PixelRect m = FocusMarkRect(ToPixelRect(rect));
+    const int w = kFocusMarkWidth;
+    Fill(dc, m.left, m.top, m.right, m.top + w, kFocusMarkColour);
+    Fill(dc, m.left, m.bottom - w, m.right, m.bottom, kFocusMarkColour);
+    Fill(dc, m.left, m.top + w, m.left + w, m.bottom - w, kFocusMarkColour);
+    Fill(dc, m.right - w, m.top + w, m.right, m.bottom - w, kFocusMarkColour);
   }
   RECT text = ToRect(CaptionArea(ToPixelRect(rect), label.BorderStyle()));
   const std::wstring& caption = view.WideCaption();

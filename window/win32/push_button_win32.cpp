@@ -1,9 +1,11 @@
 #include "window/win32/push_button_win32.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "window/win32/message_trust.h"
+#include "window/win32/keys_win32.h"
 #include "window/win32/text.h"
 
 namespace quorvel {
@@ -37,13 +39,15 @@ void Win32PushButton::TakeFocus() { SetFocus(hwnd_); }
 LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = static_cast<Win32PushButton*>(GetPropW(hwnd, kSelfProperty));
   if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  // Return and keypad Enter (both VK_RETURN) click on the press, as a dialog's default button
-  // does; their character is swallowed so that nothing beeps.
-  if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-    self->button_.Click();
-    return 0;
+  // The card window's keys: Return and keypad Enter click on the press, as a dialog's default
+  // button does, and Tab goes to the card. Their characters are swallowed so that nothing beeps.
+  if (message == WM_KEYDOWN && self->keyboard_ != nullptr) {
+    const std::optional<Key> key = KeyOf(wParam, lParam);
+    if (key && *key != Key::Space && self->keyboard_->KeyDown(*key, IsRepeat(lParam))) return 0;
   }
-  if (message == WM_CHAR && wParam == L'\r') return 0;
+  if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\t')) return 0;
+  // A click, or Windows, gave RESET the focus: the card's focus mark goes.
+  if (message == WM_SETFOCUS && self->keyboard_ != nullptr) self->keyboard_->FocusArrived(FocusStop::Reset);
   if (message == WM_NCDESTROY) {
     // The window goes with its parent: hand it back to the button's own procedure.
     const WNDPROC buttonProc = self->buttonProc_;
@@ -53,7 +57,7 @@ LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wPar
   }
   // The dialog manager's own question carries the key's message; another program's may not.
   if (message == WM_GETDLGCODE && lParam != 0 && !SentFromAnotherThread() &&
-      reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN) {
+      (reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN || reinterpret_cast<const MSG*>(lParam)->wParam == VK_TAB)) {
     return DLGC_WANTMESSAGE | CallWindowProcW(self->buttonProc_, hwnd, message, wParam, lParam);
   }
   return CallWindowProcW(self->buttonProc_, hwnd, message, wParam, lParam);

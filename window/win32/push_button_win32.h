@@ -7,9 +7,9 @@
 namespace quorvel {
 
 // RESET: a real BUTTON control, child of the form window, the view of the card window's push
-// button. Space clicks it as every button does; Return and keypad Enter click it too while it
-// has the focus (outside a dialog a button ignores them). Every click goes to the model's
-// Click(), which runs its handler.
+// button. Space clicks it as every button does; its other keys (Tab, Return, keypad Enter) go
+// to the card window's keyboard, which clicks it on Return and Enter (outside a dialog a button
+// ignores them). Every click goes to the model's Click(), which runs its handler.
 class Win32PushButton final : public ButtonView {
  public:
   // Attaches itself as the button's view.
@@ -19,6 +19,7 @@ class Win32PushButton final : public ButtonView {
   Win32PushButton& operator=(const Win32PushButton&) = delete;
 
   void TakeFocus() override;
+  void SetKeyboard(KeyboardInput& keyboard) { keyboard_ = &keyboard; }
 
   PushButton& Model() const { return button_; }
   HWND Handle() const { return hwnd_; }
@@ -30,6 +31,7 @@ class Win32PushButton final : public ButtonView {
   PushButton& button_;
   HWND hwnd_ = nullptr;
   WNDPROC buttonProc_ = nullptr;
+  KeyboardInput* keyboard_ = nullptr;
 };
 
 }  // namespace quorvel

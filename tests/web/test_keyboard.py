@@ -1,0 +1,217 @@
+"""The card page without a mouse, in headless Chromium: the keyboard's two stops, the card's
+focus and its mark, a click with no pointer (a screen reader's), and every caption's contrast
+under each colour setting."""
+
+import unittest
+
+import card_page as cp
+from test_page import PageTest
+
+# The focused element's cell index (0 for none), and every cell that shows the focus mark.
+FOCUS = """(() => {
+    const cellOf = e => (e.offsetLeft - 16) / 72 * 5 + (e.offsetTop - 112) / 64 + 1;
+    const a = document.activeElement;
+    const marks = [...document.querySelectorAll('#form .focus')].map(cellOf);
+    const stops = [...document.querySelectorAll('#form [role=checkbox]')].filter(e => e.tabIndex === 0).map(cellOf);
+    return {focused: a && a.getAttribute('role') === 'checkbox' ? cellOf(a) : 0, marks, stops,
+            reset: a === document.getElementById('reset')};
+})()"""
+
+
+class Keyboard(PageTest):
+    def focus(self, card):
+        return card.evaluate(FOCUS)
+
+    def wait_focus(self, card, cell):
+        card.page.wait_for("(%s).focused === %d" % (FOCUS, cell), timeout=10)
+
+    def test_a_game_by_keyboard_alone(self):
+        card = self.open()
+        page = card.page
+        state = card.state()
+        self.assertEqual(state["focus"], "reset")
+        self.assertEqual(self.focus(card)["marks"], [])
+        self.assertEqual(self.focus(card)["stops"], [1], "the card's Tab stop: cell 1 the first time")
+        page.key("Tab")
+        self.wait_focus(card, 1)
+        self.assertEqual(self.focus(card)["marks"], [1])
+        for key, cell in (("ArrowRight", 6), ("ArrowRight", 11), ("ArrowDown", 12), ("ArrowDown", 14),
+                          ("ArrowUp", 12), ("ArrowDown", 14)):
+            page.key(key)
+            self.wait_focus(card, cell)
+        self.assertEqual(self.focus(card)["marks"], [14])
+        names = {c: state["cells"][str(c)]["name"] for c in (1, 11, 12, 14, 15)}
+        page.key("ArrowUp")
+        page.key("ArrowUp")
+        page.key("Space")
+        page.key("ArrowDown")
+        page.key("Space")
+        page.key("ArrowDown")
+        page.key("Space")
+        # Orca in Chromium does not speak a focused check box's new state: the news tells it.
+        card.wait_news(names[14] + " checked. REACH!")
+        page.key("ArrowDown")
+        page.key("Enter")
+        page.key("NumpadEnter")
+        self.wait_focus(card, 15)
+        page.frame()
+        state = card.state()
+        self.assertEqual(state["heading"], "REACH!", "Return and Enter on a number do nothing")
+        self.assertFalse(state["cells"]["15"]["checked"])
+        page.key("Space")
+        card.wait_news(names[15] + " checked. BINGO!")
+        # A mouse click on another number marks it and leaves the focus where it was.
+        card.click(cp.centre(cp.cell(1)))
+        card.wait_news(names[1] + " checked")
+        self.assertEqual(self.focus(card)["focused"], 15)
+        self.assertEqual(self.focus(card)["marks"], [15])
+        page.key("Tab", shift=True)
+        page.wait_for("document.activeElement === document.getElementById('reset')", timeout=10)
+        self.assertEqual(self.focus(card)["marks"], [])
+        page.key("Space")
+        card.wait_news("BINGO CARD")
+        self.assertFalse(any(c["checked"] for c in card.state()["cells"].values()))
+        page.key("Tab")
+        self.wait_focus(card, 15)
+        for key, cell in (("End", 25), ("Home", 5), ("ArrowDown", 5), ("ArrowLeft", 5)):
+            page.key(key)
+            self.wait_focus(card, cell)
+        self.assertNoConsoleOutput(card)
+
+    def test_a_held_key_acts_once(self):
+        card = self.open()
+        page = card.page
+        # Every news text the live regions are given, from the mutations themselves.
+        card.evaluate("""window.told = []; window.newsWatch = new MutationObserver(records => records.forEach(
+            r => r.addedNodes.forEach(n => told.push(n.textContent))));
+            ['news-a', 'news-b'].forEach(id => newsWatch.observe(document.getElementById(id), {childList: true}));
+            true""")
+
+        def told_until(text):
+            page.wait_for("told.includes(%r)" % text, timeout=10)
+            return card.evaluate("told.splice(0)")
+
+        for key in ("Enter", "NumpadEnter", "Space"):
+            page.key(key, repeats=8)
+            told_until("BINGO CARD")
+            # A mouse click after the held key: its news comes after every deal the key made.
+            name = card.state()["cells"]["3"]["name"]
+            card.click(cp.centre(cp.cell(3)))
+            told = told_until(name + " checked")
+            self.assertEqual(told.count("BINGO CARD"), 0, f"a second deal for a held {key}: {told}")
+        page.key("Tab")
+        self.wait_focus(card, 1)
+        name = card.state()["cells"]["1"]["name"]
+        page.key("Space", repeats=8)
+        told_until(name + " checked")
+        page.key("ArrowDown")
+        self.wait_focus(card, 2)
+        self.assertTrue(card.state()["cells"]["1"]["checked"], "one toggle for a held Space")
+        self.assertEqual(card.evaluate("told"), [])
+
+    def test_a_click_with_no_pointer_marks_once(self):
+        card = self.open()
+        name = card.state()["cells"]["7"]["name"]
+        # A screen reader's activation, as Orca's browse mode gives it: a click with detail 0.
+        card.evaluate("""(() => { const cellEl = [...document.querySelectorAll('#form [role=checkbox]')]
+            .find(e => e.offsetLeft === 88 && e.offsetTop === 176); cellEl.click(); return true; })()""")
+        card.wait_news(name + " checked")
+        self.assertTrue(card.state()["cells"]["7"]["checked"])
+        # A real click is a press and a release, then the browser's own click: one toggle.
+        card.click(cp.centre(cp.cell(7)))
+        card.wait_news(name + " not checked")
+        card.page.frame()
+        self.assertFalse(card.state()["cells"]["7"]["checked"])
+        self.assertEqual(card.state()["focus"], "reset", "neither click moves the focus")
+
+    def test_the_focus_mark_is_a_line_inside_the_number(self):
+        card = self.open()
+        card.page.key("Tab")
+        self.wait_focus(card, 1)
+        card.page.frame()
+        image, png = card.screenshot()
+        with open("/tmp/quorvel-web-focus-mark.png", "wb") as out:
+            out.write(png)
+        x, y, w, h = cp.cell(1)
+        self.assertEqual(image.at(x + 2, y + h // 2), cp.BLACK)
+        self.assertEqual(image.at(x + w - 3, y + h - 3), cp.BLACK)
+        self.assertEqual(image.at(x + 1, y + h // 2), cp.WHITE)
+        self.assertEqual(image.at(x + 3, y + h - 4), cp.WHITE)
+
+
+# Every caption and what it stands on: (what, selector of the element, how to find it).
+CONTRAST = """(() => {
+    const lum = c => { const v = c.match(/[0-9.]+/g).slice(0, 3).map(Number).map(x => x / 255)
+        .map(x => x <= 0.03928 ? x / 12.92 : Math.pow((x + 0.055) / 1.055, 2.4));
+        return 0.2126 * v[0] + 0.7152 * v[1] + 0.0722 * v[2]; };
+    const ratio = (a, b) => { const [l1, l2] = [lum(a), lum(b)].sort((x, y) => y - x); return (l1 + 0.05) / (l2 + 0.05); };
+    const labels = [...document.querySelectorAll('#form .label')];
+    const at = (x, y) => labels.find(e => e.offsetLeft === x && e.offsetTop === y);
+    const out = {};
+    const add = (what, e) => { const s = getComputedStyle(e); out[what] = [ratio(s.color, s.backgroundColor), s.color, s.backgroundColor]; };
+    add('heading', at(8, 8));
+    'BINGO'.split('').forEach((letter, i) => add('stripe ' + letter, at(8 + 72 * i, 56)));
+    add('number', at(16, 112));
+    add('number, marked', at(16, 176));
+    add('free', at(160, 240));
+    add('credit line', at(16, 440));
+    add('RESET', document.getElementById('reset'));
+    const mark = getComputedStyle(at(16, 112), '::after').borderTopColor;
+    out['focus mark on white'] = [ratio(mark, 'rgb(255, 255, 255)'), mark, 'rgb(255, 255, 255)'];
+    out['focus mark on silver'] = [ratio(mark, 'rgb(192, 192, 192)'), mark, 'rgb(192, 192, 192)'];
+    return out;
+})()"""
+
+
+# A click with no pointer on cell N, as a screen reader's activation gives it.
+CLICK = """(() => { const n = %d, column = Math.floor((n - 1) / 5), row = (n - 1) %% 5;
+    [...document.querySelectorAll('#form [role=checkbox]')]
+        .find(e => e.offsetLeft === 16 + 72 * column && e.offsetTop === 112 + 64 * row).click(); return true; })()"""
+
+
+class Colours(PageTest):
+    SETTINGS = [("light", "none"), ("dark", "none"), ("light", "active"), ("dark", "active")]
+
+    def test_every_caption_reads_under_every_colour_setting(self):
+        card = self.open()
+        page = card.page
+        page.key("Tab")  # the focus mark on cell 1
+        page.wait_for("document.querySelector('#form .focus') !== null", timeout=10)
+        card.evaluate(CLICK % 2)
+        card.wait_news(card.state()["cells"]["2"]["name"] + " checked")
+        rows = []
+        for scheme, forced in self.SETTINGS:
+            page.send("Emulation.setEmulatedMedia", features=[{"name": "prefers-color-scheme", "value": scheme},
+                                                              {"name": "forced-colors", "value": forced}])
+            page.wait_for("matchMedia('(forced-colors: %s)').matches && matchMedia('(prefers-color-scheme: %s)').matches"
+                          % (forced, scheme), timeout=10)
+            page.frame()
+            measured = card.evaluate(CONTRAST)
+            for what, (ratio, fore, back) in measured.items():
+                rows.append((scheme, forced, what, ratio, fore, back))
+                if what == "number, marked":
+                    # The marked look, grey on silver, is the card's own on every front end and
+                    # every setting: it must not change for a mouse player.
+                    self.assertEqual((fore, back), ("rgb(128, 128, 128)", "rgb(192, 192, 192)"))
+                    continue
+                want = 3 if what.startswith("focus mark") else 4.5
+                self.assertGreaterEqual(ratio, want, f"{what} with {scheme} colours, forced colours {forced}: "
+                                                     f"{fore} on {back}")
+        # The heading's other looks, in the last (darkest forced) setting: their text is the
+        # desktop's button text on fixed backgrounds, as the fresh heading's.
+        for cells, heading in (((11, 12, 14), "REACH!"), ((15,), "BINGO!")):
+            for c in cells:
+                card.evaluate(CLICK % c)
+            page.wait_for("[...document.querySelectorAll('#form .label')].find(e => e.offsetLeft === 8 && "
+                          "e.offsetTop === 8).textContent === %r" % heading, timeout=10)
+            ratio, fore, back = card.evaluate(CONTRAST)["heading"]
+            rows.append(("dark", "active", "heading " + heading, ratio, fore, back))
+            self.assertGreaterEqual(ratio, 4.5, heading)
+        print("\ncontrast (scheme, forced colours, caption, ratio, text, background):")
+        for scheme, forced, what, ratio, fore, back in rows:
+            print(f"  {scheme:5} {forced:6} {what:22} {ratio:5.2f} : 1  {fore} on {back}")
+        self.assertNoConsoleOutput(card)
+
+
+if __name__ == "__main__":
+    unittest.main()
