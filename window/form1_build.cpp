@@ -79,7 +79,7 @@ void Form1::Build() {
            [this, index] { return news_.AfterClick(cells_[index], Heading(),
                                                     keyboard_->Focused(index) && window_->ReadersSpeakFocusedState()); });
   });
-  keyboard_ = std::make_unique<CardKeyboard>(cells_, *reset_);
+  keyboard_ = std::make_unique<CardKeyboard>(cells_, reset_);
   window_->SetKeyboard(*keyboard_);
 }
 
