@@ -49,13 +49,17 @@ orca_key space
 said '^checked\.?$'
 
 step "Right, Down, Down over the centre, each with Space, to a REACH"
+# Each move is heard before the next key: a Space that comes first folds the two into one line.
+speech_mark
 orca_key Right
+said "^${column_n[0]} check box not checked\.?$"
 speech_mark
 orca_key space
 hear '^checked\.?$' >/dev/null || fail "Space was not heard"
 speech_mark
 orca_key Down
 said "^${column_n[1]} check box not checked\.?$"
+speech_mark
 orca_key space
 hear '^checked\.?$' >/dev/null || fail "Space was not heard"
 speech_mark
