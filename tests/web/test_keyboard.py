@@ -81,9 +81,10 @@ class Keyboard(PageTest):
     def test_a_held_key_acts_once(self):
         card = self.open()
         page = card.page
-        # Every news text the live regions are given, from the mutations themselves.
+        # Every news text the live regions are given, from the mutations themselves (the same
+        # news twice running ends in a no-break space, which the reader does not speak).
         card.evaluate("""window.told = []; window.newsWatch = new MutationObserver(records => records.forEach(
-            r => r.addedNodes.forEach(n => told.push(n.textContent))));
+            r => r.addedNodes.forEach(n => told.push(n.textContent.trim()))));
             ['news-a', 'news-b'].forEach(id => newsWatch.observe(document.getElementById(id), {childList: true}));
             true""")
 

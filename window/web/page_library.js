@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     placed: [],  // the controls in the page's order, with their places
     news: [],
     newsTurn: 0,
+    lastNews: '',  // the text last written into a live region
     ended: false,
     canvas: null,
     systemColours: null,
@@ -284,8 +285,13 @@ mergeInto(LibraryManager.library, {
       var regions = quorvelPage.news;
       var turn = quorvelPage.newsTurn;
       quorvelPage.newsTurn = 1 - turn;
+      // Orca drops a live text identical to the last one it heard, whichever region it came
+      // from: the same news twice running ends the second time in a no-break space, which
+      // no reader speaks.
+      var written = news === quorvelPage.lastNews ? news + '\u00a0' : news;
+      quorvelPage.lastNews = written;
       regions[1 - turn].textContent = '';
-      regions[turn].textContent = news;
+      regions[turn].textContent = written;
     }, quorvelNewsDelay);
   },
 
