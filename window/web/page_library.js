@@ -72,6 +72,24 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('mousedown', function (event) {
       if (event.target.tagName !== 'BUTTON') event.preventDefault();
     });
+    // A screen reader's browse mode activates a number with Return by letting the key through,
+    // its caret on the number as a caret in the page's text. Nothing else puts a caret on the
+    // card (a press there is cancelled above and nothing on it can be selected), so Return with
+    // the caret in a number is that number's activation, a click with no pointer, and not the
+    // keyboard's Return, which does nothing on a number.
+    document.addEventListener('keydown', function (event) {
+      if (quorvelPage.ended || event.key !== 'Enter' || event.repeat) return;
+      if (event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+      var caret = document.getSelection();
+      if (!caret || caret.type !== 'Caret' || !caret.anchorNode) return;
+      var at = caret.anchorNode.nodeType === 1 ? caret.anchorNode : caret.anchorNode.parentElement;
+      var number = at && at.closest('#form [role=checkbox]');
+      var control = number ? quorvelPage.controlOf(number) : -1;
+      if (control < 0) return;
+      event.preventDefault();
+      event.stopPropagation();
+      quorvelPage.deliver(control, 3, 0);
+    }, true);
     // The keys of the focused control go to the card window first; what it takes goes no further
     // (no scrolling, and no click of the browser's own for Return on RESET, held or not).
     form.addEventListener('keydown', function (event) {
