@@ -22,22 +22,11 @@ long MsaaRole(AccessibleRole role) {
   return ROLE_SYSTEM_STATICTEXT;
 }
 
-// The action's name, kept for the item's life (the item holds a pointer), or none.
-const wchar_t* MsaaActionName(ReaderAction action) {
-  switch (action) {
-    case ReaderAction::Press: return L"Press";
-    case ReaderAction::Check: return L"Check";
-    case ReaderAction::Uncheck: return L"Uncheck";
-    case ReaderAction::None: break;
-  }
-  return nullptr;
-}
-
-// `rect`: the item's place in the window's pixels at its dpi.
+// What MSAA shows of `item`, at `rect`, its place in the window's pixels at its dpi.
 AccessibleItem MsaaItem(const ReaderItem& item, RECT rect, long extraState) {
   long state = extraState | (item.focusable ? STATE_SYSTEM_FOCUSABLE : STATE_SYSTEM_READONLY);
   if (item.checked) state |= STATE_SYSTEM_CHECKED;
-  return {MsaaRole(item.role), Widen(item.name), state, MsaaActionName(item.action), rect};
+  return {MsaaRole(item.role), Widen(item.name), state, Widen(ReaderActionName(item.action)), rect};
 }
 
 }  // namespace
@@ -59,11 +48,11 @@ long Win32FormWindow::ItemCount() const { return NewsId(); }
 
 AccessibleItem Win32FormWindow::Item(long child) const {
   if (child == NewsId()) {
-    return {ROLE_SYSTEM_STATICTEXT, news_->Latest(), STATE_SYSTEM_READONLY | STATE_SYSTEM_INVISIBLE, nullptr,
+    return {ROLE_SYSTEM_STATICTEXT, news_->Latest(), STATE_SYSTEM_READONLY | STATE_SYSTEM_INVISIBLE, L"",
             RECT{0, 0, 0, 0}};
   }
   if (child == ButtonId()) {
-    if (!button_) return {ROLE_SYSTEM_PUSHBUTTON, L"", STATE_SYSTEM_UNAVAILABLE, nullptr, RECT{0, 0, 0, 0}};
+    if (!button_) return {ROLE_SYSTEM_PUSHBUTTON, L"", STATE_SYSTEM_UNAVAILABLE, L"", RECT{0, 0, 0, 0}};
     const ReaderItem item = ReaderItemOf(button_->Model());
     return MsaaItem(item, PixelRectOf(item.rect), button_->Focused() ? STATE_SYSTEM_FOCUSED : 0);
   }
@@ -73,7 +62,7 @@ AccessibleItem Win32FormWindow::Item(long child) const {
     const ReaderItem item = ReaderItemOf(view->Model());
     return MsaaItem(item, PixelRectOf(item.rect), focused ? STATE_SYSTEM_FOCUSED : 0);
   }
-  return {ROLE_SYSTEM_STATICTEXT, L"", 0, nullptr, RECT{0, 0, 0, 0}};
+  return {ROLE_SYSTEM_STATICTEXT, L"", 0, L"", RECT{0, 0, 0, 0}};
 }
 
 long Win32FormWindow::ItemAt(POINT client) const {
