@@ -1,22 +1,11 @@
 #include "window/accessibility.h"
 
-#include <algorithm>
-
 #include "card/card_types.h"
-#include "window/captions.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::string_view kColumnLetters = "BINGO";
-
-std::size_t WidestName(const ControlDesign& design) {
-  std::size_t widest = 0;
-  for (const std::string& caption : CaptionsShownBy(design)) {
-    widest = std::max(widest, AccessibleName(design, caption).size());
-  }
-  return widest;
-}
 
 }  // namespace
 
@@ -36,12 +25,5 @@ std::string AccessibleName(const ControlDesign& design, std::string_view caption
 std::string AccessibleName(const Label& label) { return AccessibleName(label.Design(), label.Caption()); }
 
 bool Checked(const Label& label) { return IsCellElement(label.Role()) && label.BorderStyle() == 1; }
-
-std::string AccessibleText(const Label& label) {
-  std::string text = AccessibleName(label);
-  const std::size_t width = WidestName(label.Design());
-  if (text.size() < width) text.resize(width, ' ');
-  return text;
-}
 
 }  // namespace quorvel

@@ -23,10 +23,4 @@ std::string AccessibleName(const ControlDesign& design, std::string_view caption
 // A cell is checked while its border shows the mark.
 bool Checked(const Label& label);
 
-// The label's name padded with spaces to the widest name it can ever have (a cell's "B 15",
-// the heading's "BINGO CARD"): a screen reader's review of the window keeps the offsets of each
-// text from when it last looked, so a text of fixed length reads right after a deal or a new
-// heading.
-std::string AccessibleText(const Label& label);
-
 }  // namespace quorvel

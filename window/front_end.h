@@ -89,7 +89,10 @@ class FormWindow {
   // themselves: then a mark on the focused number is not told again in the news.
   virtual bool ReadersSpeakFocusedState() const = 0;
 
-  // Tells screen readers `news` unasked, after the events of the changes that made it.
+  // Tells screen readers `news` (screen_reader_news.h: what is news) unasked, after the events
+  // of the changes that made it, each news once and in order. How long after is the platform's:
+  // at once where those events are already out, later where the platform sends them later or
+  // its readers drop news heard before the key or click that made it.
   virtual void Announce(std::string_view news) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/accessibility/accessible_form.h"
+#include "window/reader_items.h"
 
 namespace quorvel::accessibility {
 namespace {
@@ -40,6 +41,12 @@ TEST(AccessibleTree, WindowIsAFrameOfItsShownControlsAndItsNews) {
     QAccessibleInterface* child = window.child(i);
     EXPECT_EQ(window.indexOfChild(child), i) << i;
     EXPECT_EQ(child->parent()->object(), &WidgetOf(shown.form)) << i;
+  }
+  // The controls in the card window's reading order, by rows, the news after them.
+  const std::vector<ReaderItem> items = ReaderItems(shown.form);
+  ASSERT_EQ(window.childCount(), static_cast<int>(items.size()) + 1);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(window.child(static_cast<int>(i))->text(QAccessible::Name).toStdString(), items[i].name) << i;
   }
 }
 

@@ -231,7 +231,7 @@ TEST(DesignCaptions, EachLabelKnowsEveryCaptionItCanShow) {
 
 // What a screen reader reads: cells are check boxes named by column letter and number, RESET
 // a push button, every other label static text named by its caption; the hidden centre is no
-// part of the window; a text keeps one length whatever the label shows.
+// part of the window. (The padded texts of Orca's flat review are the Qt front end's.)
 TEST(DesignAccessibility, RolesNamesAndTexts) {
   SeedSequenceSource source(15);
   NullFrontEnd frontEnd;
@@ -248,18 +248,11 @@ TEST(DesignAccessibility, RolesNamesAndTexts) {
     const std::string letter(1, "BINGO"[(i - 1) / kRows]);
     EXPECT_EQ(AccessibleName(cell), letter + " " + cell.Caption()) << i;
     EXPECT_EQ(AccessibleName(cell.Design(), "15"), letter + " 15") << i;
-    const std::string text = AccessibleText(cell);
-    EXPECT_EQ(text.size(), 4u) << i;
-    EXPECT_EQ(text.substr(0, AccessibleName(cell).size()), AccessibleName(cell)) << i;
-    EXPECT_EQ(text.find_first_not_of(' ', AccessibleName(cell).size()), std::string::npos) << i;
   }
   EXPECT_EQ(AccessibleName(form.Heading()), "BINGO CARD");
-  EXPECT_EQ(AccessibleText(form.Heading()), "BINGO CARD");
   EXPECT_EQ(AccessibleName(form.Stripe(1)), "B");
-  EXPECT_EQ(AccessibleText(form.Stripe(1)), "B");
   EXPECT_EQ(AccessibleName(form.FreeSquare()), "free");
   for (CellIndex i : {11, 12, 14}) ClickLabel(form.Cells()[i]);
-  EXPECT_EQ(AccessibleText(form.Heading()), "REACH!    ");
   // Checked follows a cell's mark; the free square's edge is no mark.
   EXPECT_TRUE(Checked(form.Cells()[11]));
   EXPECT_FALSE(Checked(form.Cells()[1]));

@@ -153,7 +153,7 @@ class CardPage:
             }
             const heading = [...document.querySelectorAll('#form .label')].find(
                 e => e.offsetLeft === 8 && e.offsetTop === 8);
-            const news = ['news-a', 'news-b'].map(id => document.getElementById(id).textContent).join('');
+            const news = ['news-a', 'news-b'].map(id => document.getElementById(id).textContent).join('').trim();
             return {cells, heading: heading.textContent, headingBack: heading.style.backgroundColor, news,
                     focus: document.activeElement.id || document.activeElement.tagName};
         })()""")
@@ -175,7 +175,7 @@ class CardPage:
         self.page.tap(*self.point(design_point))
 
     def wait_news(self, text):
-        self.page.wait_for("['news-a','news-b'].map(id => document.getElementById(id).textContent).join('') === %r"
+        self.page.wait_for("['news-a','news-b'].map(id => document.getElementById(id).textContent).join('').trim() === %r"
                            % text, timeout=10)
 
     def hide_captions(self):

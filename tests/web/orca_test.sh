@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A blind player's game in the browser, with the real screen reader: Orca reads Chromium showing
 # the card page (served from a local address) as it arrives, reads its title, hears a new card
-# from Space on the focused RESET, reads the first row of the card in browse mode, hears marks made with the mouse unasked,
-# a REACH and a BINGO, a new card after Space on RESET, and reads the new card's first row. Each
-# step waits for Orca's spoken line.
+# from Space on the focused RESET, reads the first row of the card in browse mode, marks its
+# first number with browse mode's Return, hears marks made with the mouse unasked (the first
+# number's unmarking first), a REACH and a BINGO, a new card after Space on RESET and
+# another right after it, and reads the new card's first row. Each step waits for Orca's spoken
+# line.
 #
 # usage: orca_test.sh SITE_FOLDER
 set -euo pipefail
@@ -52,11 +54,16 @@ hear '^BINGO CARD\.?$'
 step "browse mode: the first row of numbers"
 read_row_one
 
-step "a mark with the mouse is spoken unasked"
 mapfile -t names < <(page row 1)
+step "browse mode: Return on the number at Orca's caret marks it"
+speech_mark
+orca_key Return
+hear_news "^${names[0]} checked\.?$"
+
+step "a mark with the mouse is spoken unasked"
 speech_mark
 click_cell 1
-hear_news "^${names[0]} checked\.?$"
+hear_news "^${names[0]} not checked\.?$"
 
 step "three marks in column N make a REACH"
 mapfile -t column_n < <(for row in 1 2 4 5; do page row "$row" | sed -n 3p; done)
@@ -79,6 +86,12 @@ to_reset
 speech_mark
 orca_key space
 hear '^BINGO CARD\.?$'
+
+step "a second RESET in a row is spoken too"
+speech_mark
+orca_key space
+# The page ends the repeated news in a no-break space (Orca drops a text the same as the last).
+hear '^BINGO CARD'
 
 step "browse mode reads the new card's first row"
 read_row_one

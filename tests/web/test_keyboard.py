@@ -81,9 +81,10 @@ class Keyboard(PageTest):
     def test_a_held_key_acts_once(self):
         card = self.open()
         page = card.page
-        # Every news text the live regions are given, from the mutations themselves.
+        # Every news text the live regions are given, from the mutations themselves (the same
+        # news twice running ends in a no-break space, which the reader does not speak).
         card.evaluate("""window.told = []; window.newsWatch = new MutationObserver(records => records.forEach(
-            r => r.addedNodes.forEach(n => told.push(n.textContent))));
+            r => r.addedNodes.forEach(n => told.push(n.textContent.trim()))));
             ['news-a', 'news-b'].forEach(id => newsWatch.observe(document.getElementById(id), {childList: true}));
             true""")
 
@@ -108,6 +109,36 @@ class Keyboard(PageTest):
         self.wait_focus(card, 2)
         self.assertTrue(card.state()["cells"]["1"]["checked"], "one toggle for a held Space")
         self.assertEqual(card.evaluate("told"), [])
+
+    def test_return_at_a_screen_readers_caret_marks_that_number_once(self):
+        card = self.open()
+        page = card.page
+        numbers = {i: c["number"] for i, c in card.state()["cells"].items()}
+        name = card.state()["cells"]["7"]["name"]
+        # A screen reader's browse caret in cell 7 (Orca's puts the page's caret there), the
+        # focus left on RESET: its Return is the number's activation, not RESET's.
+        card.evaluate("""(() => { const cellEl = [...document.querySelectorAll('#form [role=checkbox]')]
+            .find(e => e.offsetLeft === 88 && e.offsetTop === 176);
+            document.getSelection().collapse(cellEl.querySelector('.caption').firstChild, 0);
+            return document.getSelection().type; })()""")
+        page.key("Enter", repeats=8)
+        card.wait_news(name + " checked")
+        other = card.state()["cells"]["1"]["name"]
+        card.click(cp.centre(cp.cell(1)))
+        card.wait_news(other + " checked")
+        state = card.state()
+        self.assertTrue(state["cells"]["7"]["checked"], "one toggle for a held Return")
+        self.assertEqual({i: c["number"] for i, c in state["cells"].items()}, numbers, "no deal")
+        self.assertEqual(state["focus"], "reset")
+        # Without a caret, the keyboard's Return on the focused number does nothing.
+        card.evaluate("document.getSelection().removeAllRanges(), true")
+        page.key("Tab")
+        self.wait_focus(card, 1)
+        page.key("Enter")
+        page.key("ArrowDown")
+        self.wait_focus(card, 2)
+        self.assertTrue(card.state()["cells"]["1"]["checked"], "Return on the focused number did something")
+        self.assertNoConsoleOutput(card)
 
     def test_a_click_with_no_pointer_marks_once(self):
         card = self.open()

@@ -436,11 +436,16 @@ class Accessibility(PageTest):
         card.wait_news(names[4] + " checked. REACH!")
         card.page.key("Space")
         card.wait_news("BINGO CARD")
-        # The same news twice running is told again, in the other region.
+        # The same news twice running is told again, in the other region, as a text that differs
+        # from the last by a no-break space (a reader drops a live text the same as the last);
+        # the third time it is the plain text again.
+        card.page.key("Enter")
+        card.page.wait_for("document.getElementById('news-a').textContent === 'BINGO CARD\\u00a0' || "
+                           "document.getElementById('news-b').textContent === 'BINGO CARD\\u00a0'")
+        self.assertEqual(card.evaluate("[...document.querySelectorAll('.news')].filter(e => e.textContent).length"), 1)
         card.page.key("Enter")
         card.page.wait_for("document.getElementById('news-a').textContent === 'BINGO CARD' || "
                            "document.getElementById('news-b').textContent === 'BINGO CARD'")
-        self.assertEqual(card.evaluate("[...document.querySelectorAll('.news')].filter(e => e.textContent).length"), 1)
 
 
 class Privacy(PageTest):

@@ -74,6 +74,13 @@ def main():
         reset = [e for e in fresh if e[2] == 'RESET']
         checks.expect(len(reset) == 1 and reset[0][0] == 'pushbutton' and 'focused' in reset[0][1]
                       and reset[0][4] == (272, 8, 97, 41), f'RESET, a focused push button: {reset}')
+        # The controls read by rows from the top, each from the left, as on every front end.
+        shown = [e for e in fresh if e[0] in ('checkbutton', 'pushbutton', 'statictext') and 'invisible' not in e[1]]
+        places = [(e[4][1], e[4][0]) for e in shown]
+        checks.expect(len(shown) == 33 and places == sorted(places),
+                      f'33 controls in reading order: {[e[2] for e in shown]}')
+        checks.expect(all(e[3] == 'Check' for e in buttons) and reset and reset[0][3] == 'Press',
+                      'a number checks, RESET presses')
         checks.expect(heading(fresh) == 'BINGO CARD', f'heading reads {heading(fresh)!r}')
         centre = at.get(cell_rect(13))
         checks.expect(ELEMENT_13 not in at and not any(e[2] == 'Free' for e in fresh),

@@ -2,8 +2,12 @@
 
 #include <QAccessible>
 #include <algorithm>
+#include <limits>
 
+#include "window/qt/label_widget.h"
 #include "window/qt/news_announcer.h"
+#include "window/qt/push_button_widget.h"
+#include "window/reader_items.h"
 
 namespace quorvel {
 namespace {
@@ -13,6 +17,15 @@ QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget && widget->isWindow() && NewsAnnouncer::Of(*widget)) return new FormAccessible(widget);
   return nullptr;
+}
+
+// Where a control reads among the window's (reader_items.h); any other widget reads after them.
+int ReadingIndexOf(const QWidget* control) {
+  const ControlDesign* design = nullptr;
+  if (const auto* label = dynamic_cast<const LabelWidget*>(control)) design = &label->Model().Design();
+  if (const auto* button = dynamic_cast<const PushButtonWidget*>(control)) design = &button->Model().Design();
+  const int index = design != nullptr ? ReadingIndex(*design) : -1;
+  return index >= 0 ? index : std::numeric_limits<int>::max();
 }
 
 }  // namespace
@@ -25,6 +38,8 @@ std::vector<QWidget*> FormAccessible::ShownControls() const {
     auto* control = qobject_cast<QWidget*>(object);
     if (control && !control->isWindow() && !control->isHidden()) shown.push_back(control);
   }
+  // Qt's own order is the order the widgets were made in, back to front.
+  std::ranges::stable_sort(shown, {}, ReadingIndexOf);
   return shown;
 }
 

@@ -8,7 +8,8 @@
 namespace quorvel {
 
 // What a screen reader sees of a card window: a frame named by its title, whose children are the
-// shown controls (the hidden centre element is no part of it) and, last, the window's news.
+// shown controls in reading order (reader_items.h; the hidden centre element is no part of it)
+// and, last, the window's news.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(QWidget* window);

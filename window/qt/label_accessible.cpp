@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "window/accessibility.h"
+#include "window/qt/flat_review_text.h"
+#include "window/reader_items.h"
 #include "window/qt/qt_values.h"
 
 namespace quorvel {
@@ -22,10 +23,9 @@ LabelAccessible::LabelAccessible(LabelWidget* label) : QAccessibleWidget(label) 
 
 LabelWidget& LabelAccessible::label() const { return *static_cast<LabelWidget*>(widget()); }
 
-bool LabelAccessible::IsCell() const { return AccessibleRoleOf(label().Model().Role()) == AccessibleRole::CheckBox; }
+bool LabelAccessible::IsCell() const { return ReaderItemOf(label().Model()).role == AccessibleRole::CheckBox; }
 
-// A hidden element takes no clicks, so it offers no actions either.
-bool LabelAccessible::Pressable() const { return IsCell() && label().Model().Clickable(); }
+bool LabelAccessible::Pressable() const { return ReaderItemOf(label().Model()).action != ReaderAction::None; }
 
 QAccessible::Role LabelAccessible::role() const {
   return IsCell() ? QAccessible::CheckBox : QAccessible::StaticText;
@@ -34,17 +34,18 @@ QAccessible::Role LabelAccessible::role() const {
 QString LabelAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
   if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-  return ToQString(AccessibleName(label().Model()));
+  return ToQString(ReaderItemOf(label().Model()).name);
 }
 
 QAccessible::State LabelAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  if (IsCell()) {
+  const ReaderItem item = ReaderItemOf(label().Model());
+  if (item.checkable) {
     state.checkable = true;
-    state.checked = Checked(label().Model());
+    state.checked = item.checked;
     // The cells take the focus from the keyboard alone (the card window moves it), never by
     // Qt's own click or Tab, so their widgets keep no focus policy of their own.
-    state.focusable = Pressable();
+    state.focusable = item.focusable;
     state.focused = widget()->hasFocus();
   }
   return state;
@@ -52,6 +53,8 @@ QAccessible::State LabelAccessible::state() const {
 
 QStringList LabelAccessible::actionNames() const {
   QStringList names = QAccessibleWidget::actionNames();
+  // The one action (Check or Uncheck) is offered as Qt's own check boxes offer theirs, press and
+  // toggle: Qt's AT-SPI bridge names its actions itself, and readers press a check box by them.
   if (Pressable()) names = QStringList{pressAction(), toggleAction()} + names;
   return names;
 }
@@ -72,7 +75,7 @@ void* LabelAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString LabelAccessible::PaddedText() const {
   // A name set on the widget stands as it is; the label's own is padded as its text is.
   if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-  return ToQString(AccessibleText(label().Model()));
+  return ToQString(FlatReviewText(label().Model()));
 }
 
 QString LabelAccessible::text(int startOffset, int endOffset) const {

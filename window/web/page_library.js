@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     placed: [],  // the controls in the page's order, with their places
     news: [],
     newsTurn: 0,
+    lastNews: '',  // the text last written into a live region
     ended: false,
     canvas: null,
     systemColours: null,
@@ -71,6 +72,24 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('mousedown', function (event) {
       if (event.target.tagName !== 'BUTTON') event.preventDefault();
     });
+    // A screen reader's browse mode activates a number with Return by letting the key through,
+    // its caret on the number as a caret in the page's text. Nothing else puts a caret on the
+    // card (a press there is cancelled above and nothing on it can be selected), so Return with
+    // the caret in a number is that number's activation, a click with no pointer, and not the
+    // keyboard's Return, which does nothing on a number.
+    document.addEventListener('keydown', function (event) {
+      if (quorvelPage.ended || event.key !== 'Enter' || event.repeat) return;
+      if (event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+      var caret = document.getSelection();
+      if (!caret || caret.type !== 'Caret' || !caret.anchorNode) return;
+      var at = caret.anchorNode.nodeType === 1 ? caret.anchorNode : caret.anchorNode.parentElement;
+      var number = at && at.closest('#form [role=checkbox]');
+      var control = number ? quorvelPage.controlOf(number) : -1;
+      if (control < 0) return;
+      event.preventDefault();
+      event.stopPropagation();
+      quorvelPage.deliver(control, 3, 0);
+    }, true);
     // The keys of the focused control go to the card window first; what it takes goes no further
     // (no scrolling, and no click of the browser's own for Return on RESET, held or not).
     form.addEventListener('keydown', function (event) {
@@ -284,8 +303,13 @@ mergeInto(LibraryManager.library, {
       var regions = quorvelPage.news;
       var turn = quorvelPage.newsTurn;
       quorvelPage.newsTurn = 1 - turn;
+      // Orca drops a live text identical to the last one it heard, whichever region it came
+      // from: the same news twice running ends the second time in a no-break space, which
+      // no reader speaks.
+      var written = news === quorvelPage.lastNews ? news + '\u00a0' : news;
+      quorvelPage.lastNews = written;
       regions[1 - turn].textContent = '';
-      regions[turn].textContent = news;
+      regions[turn].textContent = written;
     }, quorvelNewsDelay);
   },
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "window/accessibility.h"
+#include "window/reader_items.h"
 #include "window/handler_errors.h"
 #include "window/twips.h"
 #include "window/web/web_fonts.h"
@@ -50,10 +50,11 @@ void LabelElement::Paint() {
 void LabelElement::Name() {
   const std::string& caption = label_.Caption();
   quorvel_page_caption(id_, caption.data(), caption.size());
-  if (!ShownToScreenReaders(label_.Design())) return;
-  const int role = AccessibleRoleOf(label_.Role()) == AccessibleRole::CheckBox ? 0 : 1;
-  const std::string name = AccessibleName(label_);
-  quorvel_page_accessible(id_, role, name.data(), name.size(), Checked(label_) ? 1 : 0);
+  const ReaderItem item = ReaderItemOf(label_);
+  if (!item.shown) return;
+  // ARIA names no actions: the browser gives a check box its own (a click), which marks it.
+  const int role = item.role == AccessibleRole::CheckBox ? 0 : 1;
+  quorvel_page_accessible(id_, role, item.name.data(), item.name.size(), item.checked ? 1 : 0);
 }
 
 ButtonElement::ButtonElement(int id, PushButton& button) : id_(id), button_(button) {

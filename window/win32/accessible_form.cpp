@@ -181,7 +181,7 @@ HRESULT AccessibleForm::get_accDefaultAction(VARIANT child, BSTR* action) {
   if (id < 0) return E_INVALIDARG;
   if (id == kSelf) return DISP_E_MEMBERNOTFOUND;
   const AccessibleItem item = source_->Item(id);
-  return item.action != nullptr ? Text(item.action, action) : DISP_E_MEMBERNOTFOUND;
+  return !item.action.empty() ? Text(item.action, action) : DISP_E_MEMBERNOTFOUND;
 }
 
 HRESULT AccessibleForm::accSelect(long, VARIANT child) {
@@ -242,7 +242,7 @@ HRESULT AccessibleForm::accHitTest(long left, long top, VARIANT* child) {
 HRESULT AccessibleForm::accDoDefaultAction(VARIANT child) {
   const long id = Resolve(child);
   if (id < 0) return E_INVALIDARG;
-  if (id == kSelf || source_->Item(id).action == nullptr) return DISP_E_MEMBERNOTFOUND;
+  if (id == kSelf || source_->Item(id).action.empty()) return DISP_E_MEMBERNOTFOUND;
   source_->DoDefaultAction(id);
   return S_OK;
 }

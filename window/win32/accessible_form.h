@@ -13,7 +13,7 @@ struct AccessibleItem {
   long role;                  // ROLE_SYSTEM_...
   std::wstring name;
   long state;                 // STATE_SYSTEM_...
-  const wchar_t* action;      // the default action's name, or nullptr for none
+  std::wstring action;        // the default action's name, empty for none
   RECT rect;                  // client coordinates
 };
 

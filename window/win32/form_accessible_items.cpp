@@ -1,16 +1,15 @@
 // The form window as screen readers see it (accessible_form.h serves it over MSAA).
-#include <algorithm>
 #include <string>
 
-#include "window/accessibility.h"
+#include "window/reader_items.h"
 #include "window/win32/form_window_win32.h"
 #include "window/win32/text.h"
 
 namespace quorvel {
 
-// Screen readers: the shown labels back to front (heading, stripes, cells, free square, credit
-// line), then RESET, then the news child (news_announcer.h), last so that it shifts no other.
-// Element 13 is hidden, so it is no child.
+// Screen readers: the shown controls in reading order (reader_items.h), as children 1 to 33,
+// then the news child (news_announcer.h), last so that it shifts no other. Element 13 is
+// hidden, so it is no child.
 
 namespace {
 
@@ -23,53 +22,47 @@ long MsaaRole(AccessibleRole role) {
   return ROLE_SYSTEM_STATICTEXT;
 }
 
-}  // namespace
-
-long Win32FormWindow::ChildIdOf(const Win32Label& label) const {
-  long id = 0;
-  for (const auto& each : labels_) {
-    if (!ShownToScreenReaders(each->Design())) continue;
-    ++id;
-    if (each.get() == &label) return id;
-  }
-  return 0;
+// What MSAA shows of `item`, at `rect`, its place in the window's pixels at its dpi.
+AccessibleItem MsaaItem(const ReaderItem& item, RECT rect, long extraState) {
+  long state = extraState | (item.focusable ? STATE_SYSTEM_FOCUSABLE : STATE_SYSTEM_READONLY);
+  if (item.checked) state |= STATE_SYSTEM_CHECKED;
+  return {MsaaRole(item.role), Widen(item.name), state, Widen(ReaderActionName(item.action)), rect};
 }
 
-long Win32FormWindow::ShownLabelCount() const {
-  return static_cast<long>(
-      std::count_if(labels_.begin(), labels_.end(), [](const auto& l) { return ShownToScreenReaders(l->Design()); }));
+}  // namespace
+
+long Win32FormWindow::ChildIdOf(const Win32Label& label) const { return ReadingIndex(label.Design()) + 1; }
+
+long Win32FormWindow::ButtonId() const { return ReadingIndex(OnlyControlOf(ControlRole::Reset)) + 1; }
+
+long Win32FormWindow::NewsId() const { return ShownControlCount() + 1; }
+
+const Win32Label* Win32FormWindow::LabelOfChild(long child) const {
+  for (const auto& view : labels_) {
+    if (ChildIdOf(*view) == child) return view.get();
+  }
+  return nullptr;
 }
 
 long Win32FormWindow::ItemCount() const { return NewsId(); }
 
 AccessibleItem Win32FormWindow::Item(long child) const {
   if (child == NewsId()) {
-    return {ROLE_SYSTEM_STATICTEXT, news_->Latest(), STATE_SYSTEM_READONLY | STATE_SYSTEM_INVISIBLE, nullptr,
+    return {ROLE_SYSTEM_STATICTEXT, news_->Latest(), STATE_SYSTEM_READONLY | STATE_SYSTEM_INVISIBLE, L"",
             RECT{0, 0, 0, 0}};
   }
   if (child == ButtonId()) {
-    if (!button_) return {ROLE_SYSTEM_PUSHBUTTON, L"", STATE_SYSTEM_UNAVAILABLE, nullptr, RECT{0, 0, 0, 0}};
-    const ControlDesign& design = button_->Model().Design();
-    return {MsaaRole(AccessibleRoleOf(design.role)), Widen(design.caption),
-            STATE_SYSTEM_FOCUSABLE | (button_->Focused() ? STATE_SYSTEM_FOCUSED : 0), L"Press",
-            PixelRectOf(design.rect)};
+    if (!button_) return {ROLE_SYSTEM_PUSHBUTTON, L"", STATE_SYSTEM_UNAVAILABLE, L"", RECT{0, 0, 0, 0}};
+    const ReaderItem item = ReaderItemOf(button_->Model());
+    return MsaaItem(item, PixelRectOf(item.rect), button_->Focused() ? STATE_SYSTEM_FOCUSED : 0);
   }
-  long id = 0;
-  for (const auto& view : labels_) {
-    if (!ShownToScreenReaders(view->Design()) || ++id != child) continue;
-    const Label& label = view->Model();
-    const AccessibleRole role = AccessibleRoleOf(label.Role());
-    AccessibleItem item{MsaaRole(role), Widen(AccessibleName(label)), STATE_SYSTEM_READONLY, nullptr,
-                        PixelRectOf(label.Design().rect)};
-    if (role == AccessibleRole::CheckBox) {
-      const bool checked = Checked(label);
-      item.state = STATE_SYSTEM_FOCUSABLE | (checked ? STATE_SYSTEM_CHECKED : 0) |
-                   (view.get() == focusCell_ && GetFocus() == hwnd_ ? STATE_SYSTEM_FOCUSED : 0);
-      item.action = checked ? L"Uncheck" : L"Check";
-    }
-    return item;
+  if (const Win32Label* view = LabelOfChild(child)) {
+    // The window itself holds the focus for the card (the numbers are windowless).
+    const bool focused = view == focusCell_ && GetFocus() == hwnd_;
+    const ReaderItem item = ReaderItemOf(view->Model());
+    return MsaaItem(item, PixelRectOf(item.rect), focused ? STATE_SYSTEM_FOCUSED : 0);
   }
-  return {ROLE_SYSTEM_STATICTEXT, L"", 0, nullptr, RECT{0, 0, 0, 0}};
+  return {ROLE_SYSTEM_STATICTEXT, L"", 0, L"", RECT{0, 0, 0, 0}};
 }
 
 long Win32FormWindow::ItemAt(POINT client) const {
@@ -95,13 +88,7 @@ void Win32FormWindow::DoDefaultAction(long child) {
     if (button_) button_->Model().Click();
     return;
   }
-  long id = 0;
-  for (const auto& view : labels_) {
-    if (ShownToScreenReaders(view->Design()) && ++id == child) {
-      view->Model().Click();
-      return;
-    }
-  }
+  if (const Win32Label* view = LabelOfChild(child)) view->Model().Click();
 }
 
 }  // namespace quorvel

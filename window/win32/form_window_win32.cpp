@@ -96,6 +96,8 @@ void Win32FormWindow::Show() {
   if (button_) button_->TakeFocus();
 }
 
+// At once: each change raised its WinEvent as it was made (Changed), so the news already
+// follows them, and Windows keeps events of one thread in order.
 void Win32FormWindow::Announce(std::string_view news) { news_->Announce(news, NewsId()); }
 
 void Win32FormWindow::SetKeyboard(KeyboardInput& keyboard) {

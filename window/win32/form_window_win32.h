@@ -64,9 +64,9 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   void OnDpiChanged(int saidDpi, LPARAM suggestedRect);
   // Screen readers' child ids (form_accessible_items.cpp).
   long ChildIdOf(const Win32Label& label) const;  // 0 when it is no child (hidden)
-  long ShownLabelCount() const;
-  long ButtonId() const { return ShownLabelCount() + 1; }
-  long NewsId() const { return ShownLabelCount() + 2; }
+  long ButtonId() const;
+  long NewsId() const;
+  const Win32Label* LabelOfChild(long child) const;  // nullptr when no label is that child
 
   FormDesign design_;
   HWND hwnd_ = nullptr;

@@ -1,0 +1,28 @@
+#include "window/qt/flat_review_text.h"
+
+#include <algorithm>
+
+#include "window/accessibility.h"
+#include "window/captions.h"
+
+namespace quorvel {
+namespace {
+
+std::size_t WidestName(const ControlDesign& design) {
+  std::size_t widest = 0;
+  for (const std::string& caption : CaptionsShownBy(design)) {
+    widest = std::max(widest, AccessibleName(design, caption).size());
+  }
+  return widest;
+}
+
+}  // namespace
+
+std::string FlatReviewText(const Label& label) {
+  std::string text = AccessibleName(label);
+  const std::size_t width = WidestName(label.Design());
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace quorvel
