@@ -200,13 +200,14 @@ def main():
     # The page's description is the manifest's.
     description = '<meta name="description" content="%s">' % html_escape(json.loads(manifest)["description"])
 
-    # The script first, and async: it is asked for before the rest and runs as soon as it has
-    # arrived, starting the WebAssembly while the style sheet and the fonts still load (the card
-    # waits for those itself, page_start.js).
-    head = ['<script src="quorvel.js" async></script>', description]
+    # The script and its WebAssembly first, the script async: they are asked for before the rest
+    # (the browser opens only so many connections at once), and the script runs as soon as it
+    # has arrived, compiling the WebAssembly while the style sheet and the fonts still load (the
+    # card waits for those itself, page_start.js). The WebAssembly is fetched by the script:
+    # asked for at once, it loads beside the script.
+    head = ['<script src="quorvel.js" async></script>',
+            '<link rel="preload" href="quorvel.wasm" as="fetch" type="application/wasm" crossorigin>', description]
     head += ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
-    # The WebAssembly is fetched by the script: asked for at once, it loads beside the script.
-    head.append('<link rel="preload" href="quorvel.wasm" as="fetch" type="application/wasm" crossorigin>')
     head.append('<link rel="stylesheet" href="quorvel.css">')
     head.append('<link rel="manifest" href="quorvel.webmanifest">')
     for icon in icons:
