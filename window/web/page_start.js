@@ -53,6 +53,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       return;
     }
     addRunDependency('fonts');
+    // The canvas the captions are measured on, made and used once while the page still waits:
+    // its first measurement costs about a millisecond, which the card's building would wait for.
+    var context = document.createElement('canvas').getContext('2d');
+    context.measureText('0');
+    Module['measureContext'] = context;
     var done = false;
     var go = function () {
       if (done) return;
