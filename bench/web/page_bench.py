@@ -113,7 +113,7 @@ def line(figure, value, floor, unit, goal=None):
 
 def main():
     site = os.path.abspath(sys.argv[1])
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 31
     with tempfile.TemporaryDirectory(prefix="quorvel-bench-") as folder:
         with serve.Server(site) as plain, cdp.Browser() as browser:
             static_copy(site, folder, browser, plain.url)

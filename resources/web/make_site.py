@@ -77,7 +77,7 @@ def render_icons(args, html, fonts, page_css, shapes):
         write(os.path.join(folder, "quorvel.css"), font_faces(fonts, lambda f: f["file"]) + page_css)
         shutil.copyfile(args.icon_js, os.path.join(folder, "quorvel.js"))
         shutil.copyfile(os.path.splitext(args.icon_js)[0] + ".wasm", os.path.join(folder, "quorvel_icon.wasm"))
-        head = '<link rel="stylesheet" href="quorvel.css">\n<script src="quorvel.js" defer></script>'
+        head = '<script src="quorvel.js" async></script>\n<link rel="stylesheet" href="quorvel.css">'
         page = (html.replace(' data-service-worker="sw.js"', "")
                 .replace("@CSP@", csp("'self'", "'self'", "'self'", "'self'", "; connect-src 'self'"))
                 .replace("@HEAD@", head).replace("@BODY@", ""))
@@ -200,10 +200,14 @@ def main():
     # The page's description is the manifest's.
     description = '<meta name="description" content="%s">' % html_escape(json.loads(manifest)["description"])
 
-    head = [description]
+    # The script and its WebAssembly first, the script async: they are asked for before the rest
+    # (the browser opens only so many connections at once), and the script runs as soon as it
+    # has arrived, compiling the WebAssembly while the style sheet and the fonts still load (the
+    # card waits for those itself, page_start.js). The WebAssembly is fetched by the script:
+    # asked for at once, it loads beside the script.
+    head = ['<script src="quorvel.js" async></script>',
+            '<link rel="preload" href="quorvel.wasm" as="fetch" type="application/wasm" crossorigin>', description]
     head += ['<link rel="preload" href="%s" as="font" type="font/woff2" crossorigin>' % f["file"] for f in fonts]
-    # The WebAssembly is fetched by the script: asked for at once, it loads beside the script.
-    head.append('<link rel="preload" href="quorvel.wasm" as="fetch" type="application/wasm" crossorigin>')
     head.append('<link rel="stylesheet" href="quorvel.css">')
     head.append('<link rel="manifest" href="quorvel.webmanifest">')
     for icon in icons:
@@ -211,7 +215,6 @@ def main():
             head.append('<link rel="icon" href="%s" sizes="%s">' % (icon["src"], icon["sizes"]))
     if apple_icon:
         head.append('<link rel="apple-touch-icon" href="%s">' % apple_icon)
-    head.append('<script src="quorvel.js" defer></script>')
     page = (html.replace("@CSP@", csp("'self'", "'self'", "'self'", "'self'",
                                       "; connect-src 'self'; manifest-src 'self'; worker-src 'self'"))
             .replace("@HEAD@", "\n".join(head)).replace("@BODY@", ""))

@@ -2,6 +2,7 @@
 
 import re
 import subprocess
+import threading
 import unittest
 
 import card_page as cp
@@ -119,6 +120,14 @@ class Fonts(PageTest):
              '400 12px "Quorvel Text"']
 
     def test_the_shipped_faces_are_loaded_when_the_card_shows(self):
+        self.check_faces_at_show(self.server)
+        # The script runs as it arrives: with the style sheet, which declares the faces, held back
+        # until the WebAssembly has been compiled, the card still waits for the faces.
+        release = threading.Event()
+        with cp.serve.Server(cp.SITE, hold=("/quorvel.css", release)) as late:
+            self.check_faces_at_show(late, release)
+
+    def check_faces_at_show(self, server, release=None):
         # What the fonts were at the moment the card became visible: every face loaded already.
         page = self.browser.new_page()
         page.send("Page.addScriptToEvaluateOnNewDocument", source="""
@@ -126,8 +135,19 @@ class Fonts(PageTest):
                 if (!document.documentElement.classList.contains('ready')) return;
                 window.facesAtShow = [...document.fonts].map(f => f.family + ' ' + f.status).sort();
                 observer.disconnect();
-            }).observe(document, {attributes: true, subtree: true, attributeFilter: ['class']});""")
-        page.goto(self.server.url)
+            }).observe(document, {attributes: true, subtree: true, attributeFilter: ['class']});
+            const instantiate = WebAssembly.instantiateStreaming;
+            WebAssembly.instantiateStreaming = (...args) =>
+                instantiate(...args).then(result => { window.compiled = true; return result; });""")
+        if release:
+            # The style sheet holds back the page's frames, so the wait is on a timer, not a frame.
+            page.send("Page.navigate", url=server.url)
+            page.evaluate("new Promise(done => { const check = () => window.compiled ? done() : setTimeout(check, 5);"
+                          " check(); })")
+            release.set()
+            page.wait_for("document.documentElement.classList.contains('ready')")
+        else:
+            page.goto(server.url)
         card = cp.CardPage.of(self.browser, page)
         self.assertEqual(card.evaluate("window.facesAtShow"),
                          ["Quorvel Heading loaded", "Quorvel Letters loaded", "Quorvel Numbers loaded",

@@ -28,13 +28,17 @@ class Server:
     `requests` lists the paths asked for. With `no_store` false it sends no Cache-Control, so the
     browser keeps what it fetched as fresh for a while, by the files' times."""
 
-    def __init__(self, folder, headers=(), no_store=True):
+    def __init__(self, folder, headers=(), no_store=True, hold=None):
+        """`hold`, (path, event): the answer to `path` waits until the threading.Event is set (at
+        most 10 s)."""
         self.requests = []
         server = self
 
         class Logging(Handler):
             def do_GET(self):
                 server.requests.append(self.path)
+                if hold and self.path == hold[0]:
+                    hold[1].wait(timeout=10)
                 super().do_GET()
 
             def end_headers(self):

@@ -267,7 +267,7 @@ mergeInto(LibraryManager.library, {
   // top and bottom below the line's top, and the line's height; six numbers each into `out`.
   quorvel_page_measure__deps: ['$quorvelPage'],
   quorvel_page_measure: function (font, fontLength, texts, textsLength, count, out) {
-    if (!quorvelPage.canvas) quorvelPage.canvas = document.createElement('canvas').getContext('2d');
+    if (!quorvelPage.canvas) quorvelPage.canvas = Module['measureContext'] || document.createElement('canvas').getContext('2d');
     var context = quorvelPage.canvas;
     context.font = UTF8ToString(font, fontLength);
     context.textAlign = 'left';

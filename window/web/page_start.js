@@ -7,6 +7,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // A start that fails says so in one sentence where the card would be, and why in a word:
   // the page never stays blank.
   function cannotStart(why) {
+    // The script may run before the page's elements are parsed.
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', function () { cannotStart(why); });
+      return;
+    }
     var sentence = document.getElementById('no-wasm');
     // The first reason is the one told.
     if (!sentence || !sentence.hidden || document.documentElement.classList.contains('ready')) return;
@@ -48,18 +53,46 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       return;
     }
     addRunDependency('fonts');
+    // The canvas the captions are measured on, made and used once while the page still waits:
+    // its first measurement costs about a millisecond, which the card's building would wait for.
+    var context = document.createElement('canvas').getContext('2d');
+    context.measureText('0');
+    Module['measureContext'] = context;
     var done = false;
     var go = function () {
       if (done) return;
       done = true;
       removeRunDependency('fonts');
     };
-    var loads = faces.map(function (face) {
-      return document.fonts.load(face).catch(function () { return []; });
+    whenStyled(function () {
+      var loads = faces.map(function (face) {
+        return document.fonts.load(face).catch(function () { return []; });
+      });
+      Promise.all(loads).then(go);
+      setTimeout(go, kFontPatience);
     });
-    Promise.all(loads).then(go);
-    setTimeout(go, kFontPatience);
   }];
+
+  // The script runs as soon as it arrives, beside the style sheet and the fonts rather than
+  // after them: the card is built once the page's elements are parsed and its style sheets,
+  // which declare the faces, have loaded (or failed).
+  function whenStyled(then) {
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', function () { whenStyled(then); });
+      return;
+    }
+    var waiting = 1;
+    var one = function () {
+      if (--waiting === 0) then();
+    };
+    Array.prototype.forEach.call(document.querySelectorAll('link[rel=stylesheet]'), function (link) {
+      if (link.sheet) return;
+      ++waiting;
+      link.addEventListener('load', one);
+      link.addEventListener('error', one);
+    });
+    one();
+  }
 
   // A viewport narrower or shorter than the card shows the whole card, scaled down to fit; a
   // larger one shows it at its design size, centred on whole pixels.
