@@ -21,7 +21,12 @@ mergeInto(LibraryManager.library, {
     systemColours: null,
     focusAtShow: -1,
     // A new colour scheme: the system colours are read anew.
-    schemeChanged: function () { quorvelPage.systemColours = null; },
+    // A new colour scheme: the system colours are read anew, and the labels that keep the
+    // desktop's colours take the new ones, through the page's one guarded way into the card.
+    schemeChanged: function () {
+      quorvelPage.systemColours = null;
+      quorvelPage.call('_quorvel_desktop_colours_changed');
+    },
     // Every call of the page into the card window goes through here: none once the card has
     // ended. Returns the entry's answer (0 when it made none).
     call: function (entry, a, b, c) {

@@ -117,7 +117,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   if (window.matchMedia) {
     window.matchMedia('(forced-colors: active)').addEventListener('change', function () {
       if (Module['schemeChanged']) Module['schemeChanged']();
-      if (Module['_quorvel_desktop_colours_changed']) Module['_quorvel_desktop_colours_changed']();
     });
   }
 
