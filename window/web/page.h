@@ -9,14 +9,15 @@
 // the front end; strings pass as UTF-8 with their length; colours as 0xRRGGBB.
 extern "C" {
 void quorvel_page_form(int width, int height, std::uint32_t back, const char* title, std::size_t titleLength);
+// `reading`: the control's place in screen readers' reading order, -1 for none (reader_items.h).
 void quorvel_page_label(int id, int left, int top, int width, int height, int alignLeft, int visible,
-                        const char* font, std::size_t fontLength);
+                        const char* font, std::size_t fontLength, int reading);
 void quorvel_page_paint(int id, std::uint32_t back, std::uint32_t fore, int edge);
 void quorvel_page_caption(int id, const char* text, std::size_t length);
 void quorvel_page_line_height(int id, double pixels);
 void quorvel_page_accessible(int id, int role, const char* name, std::size_t nameLength, int checked);
 void quorvel_page_button(int id, int left, int top, int width, int height, const char* caption,
-                         std::size_t captionLength, const char* font, std::size_t fontLength);
+                         std::size_t captionLength, const char* font, std::size_t fontLength, int reading);
 void quorvel_page_focus(int id);
 void quorvel_page_tab_stop(int id);
 void quorvel_page_focus_mark(int id, int shown);

@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
   $quorvelPage: {
     form: null,
     controls: [],
-    placed: [],  // the controls in the page's order, with their places
+    placed: [],  // the controls in the page's order, with their reading ranks
     news: [],
     newsTurn: 0,
     lastNews: '',  // the text last written into a live region
@@ -114,7 +114,7 @@ mergeInto(LibraryManager.library, {
   },
 
   quorvel_page_label__deps: ['$quorvelPage', '$quorvelPlace'],
-  quorvel_page_label: function (id, left, top, width, height, alignLeft, visible, font, fontLength) {
+  quorvel_page_label: function (id, left, top, width, height, alignLeft, visible, font, fontLength, reading) {
     var label = document.createElement('div');
     label.className = 'label';
     var caption = document.createElement('div');
@@ -147,7 +147,7 @@ mergeInto(LibraryManager.library, {
       if (event.detail === 0) quorvelPage.deliver(id, 3, 0);
     });
     quorvelPage.controls[id] = label;
-    quorvelPlace(label, id, top, left);
+    quorvelPlace(label, id, reading);
   },
 
   quorvel_page_paint__deps: ['$quorvelFail', '$quorvelPage', '$quorvelColour'],
@@ -187,7 +187,7 @@ mergeInto(LibraryManager.library, {
   },
 
   quorvel_page_button__deps: ['$quorvelPage', '$quorvelPlace'],
-  quorvel_page_button: function (id, left, top, width, height, caption, captionLength, font, fontLength) {
+  quorvel_page_button: function (id, left, top, width, height, caption, captionLength, font, fontLength, reading) {
     var button = document.createElement('button');
     button.type = 'button';
     button.id = 'reset';
@@ -201,7 +201,7 @@ mergeInto(LibraryManager.library, {
     // Mouse, touch, Space, Return and a screen reader's press all arrive as a click.
     button.addEventListener('click', function () { quorvelPage.deliver(id, 3, 0); });
     quorvelPage.controls[id] = button;
-    quorvelPlace(button, id, top, left);
+    quorvelPlace(button, id, reading);
   },
 
   quorvel_page_focus__deps: ['$quorvelFail', '$quorvelPage'],
@@ -352,16 +352,18 @@ mergeInto(LibraryManager.library, {
   },
   $quorvelReport__deps: ['quorvel_toolkit_error', 'quorvel_toolkit_error_room', 'quorvel_toolkit_error_room_size'],
 
-  // A control stacks by the order it was added in (later in front), and reads in the order a
-  // player reads the card: by rows from the top, each from the left. A screen reader's lines,
-  // and the order of the tab key, follow the page's order, not its stacking.
-  $quorvelPlace: function (element, order, top, left) {
+  // A control stacks by the order it was added in (later in front), and stands in the page in
+  // the card window's reading order (`reading`, -1 for a control no reader sees, which goes
+  // last). A screen reader's lines, and the order of the tab key, follow the page's order, not
+  // its stacking.
+  $quorvelPlace: function (element, order, reading) {
     element.style.zIndex = String(order + 1);
     var placed = quorvelPage.placed;
+    var rank = reading < 0 ? Infinity : reading;
     var at = 0;
-    while (at < placed.length && (placed[at].top < top || (placed[at].top === top && placed[at].left <= left))) ++at;
+    while (at < placed.length && placed[at].rank <= rank) ++at;
     quorvelPage.form.insertBefore(element, at < placed.length ? placed[at].element : null);
-    placed.splice(at, 0, {element: element, top: top, left: left});
+    placed.splice(at, 0, {element: element, rank: rank});
   },
   $quorvelPlace__deps: ['$quorvelPage'],
 

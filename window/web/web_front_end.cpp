@@ -28,7 +28,7 @@ LabelElement::LabelElement(int id, Label& label) : id_(id), label_(label) {
   const WebFont font = ControlFont(design);
   const std::string css = font.Css();
   quorvel_page_label(id, r.left, r.top, r.Width(), r.Height(), design.alignment == Alignment::Left ? 1 : 0,
-                     design.visible ? 1 : 0, css.data(), css.size());
+                     design.visible ? 1 : 0, css.data(), css.size(), ReadingIndex(design));
   quorvel_page_line_height(id, LineHeight(font));
   Paint();
   Name();
@@ -62,7 +62,7 @@ ButtonElement::ButtonElement(int id, PushButton& button) : id_(id), button_(butt
   const PixelRect r = CssRect(design.rect);
   const std::string css = ControlFont(design).Css();
   quorvel_page_button(id, r.left, r.top, r.Width(), r.Height(), design.caption.data(), design.caption.size(),
-                      css.data(), css.size());
+                      css.data(), css.size(), ReadingIndex(design));
   button.AttachView(*this);
 }
 
