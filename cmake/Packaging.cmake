@@ -10,10 +10,6 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS quorvel RUNTIME DESTINATION ${QUORVEL_INSTALL_GAMESDIR})
 
-if(NOT (UNIX AND NOT APPLE))
-  return()
-endif()
-
 set(packaging_in ${PROJECT_SOURCE_DIR}/resources)
 set(packaging_out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 set(desktop_entry ${packaging_out}/${QUORVEL_APP_ID}.desktop)

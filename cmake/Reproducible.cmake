@@ -1,6 +1,6 @@
 # The same commit builds to the same bytes, wherever and whenever it is built, as Debian's
 # reproducible-builds practice asks; for the host build and the Windows build
-# (cmake/WindowsBuild.cmake) alike. Build paths stay out of the output: the compiler records
+# (cmake/WindowsBuild.cmake) alike, whose PE headers need more of their own there. Build paths stay out of the output: the compiler records
 # the source folder as "." and the build folder as "build" (in __FILE__ and debug information),
 # as dpkg-buildflags' fixfilepath does. The build folder comes last because it may lie inside
 # the source folder, and the last matching map wins. A Debug build keeps the real paths, for
@@ -10,7 +10,3 @@
 add_compile_options($<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
                     $<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>)
 
-if(WIN32)
-  # A PE header has a link time, and a release keeps no symbols (whose paths and layout vary).
-  add_link_options(LINKER:--no-insert-timestamp $<$<NOT:$<CONFIG:Debug>>:-s>)
-endif()

@@ -1,4 +1,4 @@
-# Flags of the web build, included from the top level when building with emcmake (Debian's
+# Flags of the web build (cmake/front_ends/web.cmake), when building with emcmake (Debian's
 # emscripten). Every executable is WebAssembly with a JavaScript loader; ctest runs the test
 # executables under node.
 

@@ -1,4 +1,4 @@
-# The Windows build, included from the top level when cross-compiling with
+# The Windows build's flags (cmake/front_ends/win32.cmake), when cross-compiling with
 # cmake/mingw-w64-x86_64.cmake.
 
 # What it takes from the host (Linux) build, which renders the icon from the Qt window: the file
@@ -9,6 +9,13 @@ set(QUORVEL_HOST_EXPORTS "" CACHE FILEPATH "The host build's quorvel-host-export
 # then imports only system DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
-# Hardened as far as PE allows, and reproducible: the host build's modules, which know PE.
+# Hardened as far as PE allows: the flags every native build shares, then address-space
+# randomisation with high-entropy addresses and no executable data. MinGW's stack protector lives
+# in libssp, which the flag at link time brings in (statically, as everything here is linked).
 include(Hardening)
+add_link_options(-fstack-protector-strong LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
+
+# Reproducible as the host build is; besides, a PE header has a link time, and a release keeps
+# no symbols (whose paths and layout vary).
 include(Reproducible)
+add_link_options(LINKER:--no-insert-timestamp $<$<NOT:$<CONFIG:Debug>>:-s>)
