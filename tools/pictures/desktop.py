@@ -20,11 +20,23 @@ def xdotool(*args):
     subprocess.run(['xdotool', *map(str, args)], check=True, capture_output=True)
 
 
+def shown_windows():
+    """The ids of the shown windows that bear the card window's title."""
+    return subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{CARD.title}$'],
+                          capture_output=True, text=True).stdout.split()
+
+
 class Window:
     """The program's window from start to close; points are the design's, at 96 dpi."""
 
     def __init__(self, front_end, program, ratio):
         self.front_end, self.ratio = front_end, ratio
+        # The last run's window may outlive its process for a moment: never take it for this one's.
+        deadline = time.monotonic() + SECONDS
+        while shown_windows():
+            if time.monotonic() > deadline:
+                raise RuntimeError(f'a window titled {CARD.title!r} is still open from before')
+            time.sleep(0.05)
         command = ['wine', program] if front_end == 'win32' else [program]
         self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
@@ -32,8 +44,7 @@ class Window:
         deadline = time.monotonic() + 30
         # By title: under Wine the window belongs to another process than the one started.
         while self.id is None and time.monotonic() < deadline and self.process.poll() is None:
-            found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{CARD.title}$'],
-                                   capture_output=True, text=True).stdout.split()
+            found = shown_windows()
             self.id = found[0] if found else None
             time.sleep(0.05)
         if self.id is None:
@@ -117,7 +128,9 @@ def focus_shows(window):
 def main():
     front_end, program, out_dir, dpi = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
     ratio = dpi / 96
-    picture = lambda state: os.path.join(out_dir, file_name(front_end, f'{dpi}dpi', state))
+
+    def picture(state):
+        return os.path.join(out_dir, file_name(front_end, f'{dpi}dpi', state))
     with Window(front_end, program, ratio) as window:
         marked = ()
         for state, cells in GAME:

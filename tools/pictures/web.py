@@ -96,7 +96,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix='quorvel-pictures-') as folder, \
             serve.Server(fixed_deal_site(build, folder)) as server, cdp.Browser() as browser:
         for scale, name in SCALES:
-            picture = lambda state: os.path.join(out_dir, file_name('web', name, state))  # noqa: E731
+            def picture(state):
+                return os.path.join(out_dir, file_name('web', name, state))
             card = Card(browser, server.url, scale)
             marked = ()
             for state, cells in GAME:
