@@ -73,6 +73,13 @@ screenshot: build
 web-screenshots: web
 	@/usr/bin/python3 tools/web/screenshots.py $(WEB_DIR)/site docs
 
+# Every front end's pictures on a fixed deal, for comparing before and after a change with
+# tools/pictures/compare (not part of `make test`).
+PICTURES ?= $(BUILD_DIR)/pictures
+.PHONY: pictures
+pictures: build windows web
+	@tools/pictures/take $(PICTURES)
+
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(WEB_DIR)
 

@@ -41,6 +41,11 @@ function(quorvel_lint)
         set(object ${binary_dir}/CMakeFiles/${target}.dir/${relative}${CMAKE_CXX_OUTPUT_EXTENSION})
         cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE shown)
         set(stamp ${PROJECT_BINARY_DIR}/clang-tidy/${shown}.checked)
+        # A source that two programs compile (quorvel and quorvel_fixed_deal) is checked once.
+        if(stamp IN_LIST checked)
+          continue()
+        endif()
+        list(APPEND checked ${stamp})
         cmake_path(GET stamp PARENT_PATH stamp_dir)
         file(MAKE_DIRECTORY ${stamp_dir})
         add_custom_command(OUTPUT ${stamp}

@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/deal_source.h"
 #include "app/qt/display_check.h"
 #include "app/qt/display_check_guard.h"
 #include "app/qt/identity.h"
 #include "app/qt/scaling.h"
 #include "app/qt/start_settings.h"
-#include "card/xoshiro_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 
@@ -18,9 +18,8 @@ int main(int argc, char** argv) {
   auto guard = std::make_unique<quorvel::DisplayStartGuard>(quorvel::PlatformChoice(argc, argv));
   QApplication app(argc, argv);
   quorvel::ApplyIdentity(app);
-  quorvel::XoshiroSource random;
   quorvel::QtFrontEnd frontEnd;
-  quorvel::Form1 form(random, frontEnd);
+  quorvel::Form1 form(quorvel::DealSource(), frontEnd);
   form.Show();
   guard.reset();
   return QApplication::exec();
