@@ -10,24 +10,6 @@
 
 namespace quorvel {
 
-namespace {
-
-// The palette's role for one of the desktop's edge colours.
-QPalette::ColorRole RoleOf(Colour::Kind kind) {
-  switch (kind) {
-    case Colour::Kind::ButtonShadow: return QPalette::Dark;
-    case Colour::Kind::ButtonDarkShadow: return QPalette::Shadow;
-    case Colour::Kind::ButtonHighlight: return QPalette::Light;
-    case Colour::Kind::ButtonLight: return QPalette::Midlight;
-    case Colour::Kind::ButtonText: return QPalette::ButtonText;
-    case Colour::Kind::ButtonFace:
-    case Colour::Kind::Fixed: break;
-  }
-  return QPalette::Button;
-}
-
-}  // namespace
-
 LabelWidget::LabelWidget(QWidget* parent, ControlSource& label)
     : QWidget(parent), label_(label), caption_(ToQString(label.Resolved(kUsualDpi).caption)) {
   // The label paints every pixel of its rectangle itself.
@@ -73,15 +55,15 @@ void LabelWidget::DrawSunkenEdge(QPainter& painter, const EdgeColours& edge) con
   // Each line in the palette's role for its colour; the lines meet at the corners as a Windows
   // panel's do.
   const QPalette& colours = palette();
-  const QColor outerTopLeft = colours.color(RoleOf(edge.outerTopLeft));
-  const QColor outerBottomRight = colours.color(RoleOf(edge.outerBottomRight));
+  const QColor outerTopLeft = colours.color(PaletteRoleOf(edge.outerTopLeft));
+  const QColor outerBottomRight = colours.color(PaletteRoleOf(edge.outerBottomRight));
   painter.fillRect(0, 0, w - 1, 1, outerTopLeft);
   painter.fillRect(0, 1, 1, h - 2, outerTopLeft);
   painter.fillRect(0, h - 1, w, 1, outerBottomRight);
   painter.fillRect(w - 1, 0, 1, h - 1, outerBottomRight);
   if (w > 4 && h > 4) {
-    const QColor innerTopLeft = colours.color(RoleOf(edge.innerTopLeft));
-    const QColor innerBottomRight = colours.color(RoleOf(edge.innerBottomRight));
+    const QColor innerTopLeft = colours.color(PaletteRoleOf(edge.innerTopLeft));
+    const QColor innerBottomRight = colours.color(PaletteRoleOf(edge.innerBottomRight));
     painter.fillRect(1, 1, w - 3, 1, innerTopLeft);
     painter.fillRect(1, 2, 1, h - 4, innerTopLeft);
     painter.fillRect(1, h - 2, w - 2, 1, innerBottomRight);
