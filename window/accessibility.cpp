@@ -1,6 +1,7 @@
 #include "window/accessibility.h"
 
 #include "card/card_types.h"
+#include "window/label.h"
 
 namespace quorvel {
 namespace {

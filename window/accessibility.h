@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "window/design_table.h"
-#include "window/label.h"
 
 namespace quorvel {
+
+class Label;
 
 // What a screen reader is told a control is.
 enum class AccessibleRole { CheckBox, StaticText, PushButton };

@@ -12,9 +12,10 @@ struct Rgb {
   friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
-// A design colour: fixed, or one of the desktop's colours.
+// A design colour: fixed, or one of the desktop's colours. The last four are the 3-D edge's
+// lines, as a sunken or raised panel draws them.
 struct Colour {
-  enum class Kind : std::uint8_t { Fixed, ButtonFace, ButtonText };
+  enum class Kind : std::uint8_t { Fixed, ButtonFace, ButtonText, ButtonShadow, ButtonDarkShadow, ButtonHighlight, ButtonLight };
   Kind kind;
   Rgb rgb;
 

@@ -10,6 +10,7 @@
 #include "card/line_evaluation.h"
 #include "card/random_source.h"
 #include "window/card_keyboard.h"
+#include "window/card_pointer.h"
 #include "window/desktop.h"
 #include "window/front_end.h"
 #include "window/label.h"
@@ -32,7 +33,6 @@ class Form1 {
   Form1& operator=(const Form1&) = delete;
 
   void Show();  // shows the window, the focus on Command1
-  FormWindow& Window() { return *window_; }
 
   // The controls by the designer's names.
   Label& Label1() { return *heading_; }
@@ -77,6 +77,7 @@ class Form1 {
   LabelGroup cells_;
   DesktopColourUsers desktopColourUsers_;
   std::unique_ptr<CardKeyboard> keyboard_;
+  CardPointer pointer_{labels_};
   ScreenReaderNews news_;
   bool shown_ = false;
   std::unique_ptr<FormWindow> window_;

@@ -36,14 +36,14 @@ void Form1::Build() {
   for (auto it = kForm1Controls.rbegin(); it != kForm1Controls.rend(); ++it) {
     const ControlDesign& design = *it;
     if (!IsLabel(design.role)) {
-      window_->AddButton(reset_);
+      reset_.AttachView(window_->AddButton(reset_));
       continue;
     }
     Label& label = labels_.emplace_front(design);
     label.SetBackColor(Resolve(design.back, frontEnd_));
     label.SetForeColor(Resolve(design.fore, frontEnd_));
     label.SetBorderStyle(design.border);
-    window_->AddLabel(label);
+    label.AttachView(window_->AddLabel(label));
     // The cells' colours are the handlers' from the first deal on; every other label keeps
     // its design colours, and those of the desktop follow the desktop.
     if (IsCellElement(design.role)) {
@@ -81,6 +81,7 @@ void Form1::Build() {
   });
   keyboard_ = std::make_unique<CardKeyboard>(cells_, reset_);
   window_->SetKeyboard(*keyboard_);
+  window_->SetPointer(pointer_);
 }
 
 }  // namespace quorvel

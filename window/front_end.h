@@ -8,11 +8,10 @@
 #include "window/colour.h"
 #include "window/design_table.h"
 #include "window/keys.h"
+#include "window/resolved_control.h"
+#include "window/twips.h"
 
 namespace quorvel {
-
-class Label;
-class PushButton;
 
 // Everything a front end provides to the card window. The card window (form1.h) holds every
 // rule; a front end measures text in its toolkit's fonts, paints, delivers clicks and keys,
@@ -24,6 +23,20 @@ struct LabelChanges {
   bool name = false;   // its caption changed, and with it its accessible name
   bool mark = false;   // its border style changed: a cell's checked state
   bool focus = false;  // a cell's focus mark came or went: it has the keyboard focus, or lost it
+};
+
+// What a view reads of its control and may ask of it: the card window's decisions, not its
+// state or its rules.
+class ControlSource {
+ public:
+  // The control as it shows now, at `dpi`.
+  virtual ResolvedControl Resolved(int dpi) const = 0;
+  // A click with no pointer: a screen reader's press, or the platform button's own click. None
+  // on a control that takes no clicks.
+  virtual void Click() = 0;
+
+ protected:
+  ~ControlSource() = default;
 };
 
 // The front end's side of one label: told of every change, after it is made.
@@ -61,6 +74,21 @@ class KeyboardInput {
   ~KeyboardInput() = default;
 };
 
+// What the window hands the card window of the mouse's left button, at points of the client
+// area in pixels at `dpi`; presses on the push button are its own and never come here.
+class PointerInput {
+ public:
+  // The button went down. True when the card window took the press: the front end then holds
+  // the pointer for it until the release, wherever that is.
+  virtual bool Press(PixelPoint point, int dpi) = 0;
+  virtual void Release(PixelPoint point, int dpi) = 0;
+  // The press ended with no release: another window took the pointer.
+  virtual void CancelPress() = 0;
+
+ protected:
+  ~PointerInput() = default;
+};
+
 // The top-level window: the title, the client area's size and background and the standard
 // resizable frame of `FormDesign`, first placed by the window system. Closing it ends the
 // program's event loop.
@@ -68,12 +96,12 @@ class FormWindow {
  public:
   virtual ~FormWindow() = default;
 
-  // Makes the control of `label` at its design rectangle, font, alignment and visibility, in
-  // front of every control added before it, shows the label's state and attaches itself as
-  // the label's view. Clicks go to label.Press() and label.Release(). The window owns the view.
-  virtual void AddLabel(Label& label) = 0;
+  // Makes the control of a label as `label` resolves it, in front of every control added
+  // before it, and returns its view, which the window owns. Its mouse input goes to the
+  // pointer (SetPointer), a screen reader's press to label.Click().
+  virtual LabelView& AddLabel(ControlSource& label) = 0;
   // The same for the push button; its clicks (mouse, Space, Return, Enter) go to button.Click().
-  virtual void AddButton(PushButton& button) = 0;
+  virtual ButtonView& AddButton(ControlSource& button) = 0;
 
   // Shows the window in its normal state; called once, after the load notification.
   virtual void Show() = 0;
@@ -84,6 +112,8 @@ class FormWindow {
 
   // Where the window's keys and focus changes go from now on; called once, before Show.
   virtual void SetKeyboard(KeyboardInput& keyboard) = 0;
+  // Where the mouse's presses and releases on the client area go; called once, before Show.
+  virtual void SetPointer(PointerInput& pointer) = 0;
 
   // Whether the platform's screen readers speak the new state of the check box with the focus
   // themselves: then a mark on the focused number is not told again in the news.

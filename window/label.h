@@ -14,12 +14,13 @@ namespace quorvel {
 // through its LabelView: an opaque background, an optional sunken two-pixel edge drawn inside
 // the rectangle (kEdgeWidth), and the caption laid from the top edge, wrapped at spaces and
 // clipped.
-class Label {
+class Label final : public ControlSource {
  public:
   // At its design caption, colours black on white, no border, no click handler.
   explicit Label(const ControlDesign& design) : design_(design), caption_(design.caption) {}
   Label(const Label&) = delete;
   Label& operator=(const Label&) = delete;
+  ~Label() = default;
 
   const ControlDesign& Design() const { return design_; }
   ControlRole Role() const { return design_.role; }
@@ -41,18 +42,20 @@ class Label {
   void SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
   bool Clickable() const { return design_.visible && static_cast<bool>(onClick_); }
 
-  // Input as the front end delivers it: a left press on the label, then its release, inside
-  // the label or not. A release inside that ends a press on this label is a click.
+  // Input as the card window's pointer delivers it (card_pointer.h): a left press on the label,
+  // then its release, inside the label or not. A release inside that ends a press on this label
+  // is a click.
   void Press() { pressed_ = Clickable(); }
   void Release(bool inside);
   // Forgets a press in progress: its release is no click.
   void CancelPress() { pressed_ = false; }
   // A click, as the mouse makes it or a screen reader's press does; none on an unclickable label.
-  void Click();
+  void Click() override;
+
+  ResolvedControl Resolved(int dpi) const override { return ResolveControl(*this, dpi); }
 
   // The front end's view, told of every change from now on.
   void AttachView(LabelView& view) { view_ = &view; }
-  LabelView* View() const { return view_; }
 
  private:
   void Tell(LabelChanges changes);

@@ -27,6 +27,16 @@ struct PixelRect {
   friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// A point of the client area in pixels: the pixel right of and below it.
+struct PixelPoint {
+  int x;
+  int y;
+};
+
+constexpr bool Contains(const PixelRect& r, PixelPoint p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
 // A design rectangle in pixels at `dpi`: each edge converted on its own, so that controls that
 // meet in twips meet in pixels at every resolution.
 constexpr PixelRect ToPixels(const TwipsRect& r, int dpi = 96) {

@@ -23,7 +23,6 @@
 #include "resources/icon/window_frame.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
-#include "window/qt/form_widget.h"
 #include "window/qt/label_font.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
@@ -89,14 +88,16 @@ int main(int argc, char** argv) {
   form.Show();
   QApplication::processEvents();
 
-  const QPixmap client = WidgetOf(form).grab();
-  if (client.devicePixelRatio() != 1.0 || client.size() != WidgetOf(form).size()) {
+  // The card window's top-level widget: the window of its button's.
+  QWidget& window = *quorvel::PushButtonWidget::Of(form.Reset())->window();
+  const QPixmap client = window.grab();
+  if (client.devicePixelRatio() != 1.0 || client.size() != window.size()) {
     Fail(QStringLiteral("the window rendered at a device pixel ratio of %1, not 1").arg(client.devicePixelRatio()));
     return 1;
   }
   const QDir out(args[1]);
   if (!Save(client.toImage(), out.filePath(QStringLiteral("window.png")))) return 1;
   if (!WriteFaces(out.filePath(QStringLiteral("window-faces.txt")))) return 1;
-  const QImage framed = quorvel::FramedWindow(client.toImage(), WidgetOf(form).windowTitle());
+  const QImage framed = quorvel::FramedWindow(client.toImage(), window.windowTitle());
   return WriteIcons(framed, out, args[2], args.mid(3)) ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 #include "card/seed_sequence_source.h"
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
-#include "window/qt/form_widget.h"
+#include "tests/support/qt_widgets.h"
 #include "window/qt/label_widget.h"
 #include "window/qt/push_button_widget.h"
 

@@ -34,7 +34,7 @@
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/caption_fit.h"
-#include "window/qt/form_widget.h"
+#include "tests/support/qt_widgets.h"
 #include "window/qt/label_font.h"
 #include "window/qt/label_widget.h"
 
@@ -182,7 +182,7 @@ bool HasInk(const QImage& image) {
 
 // The label drawn with `caption`, in device pixels.
 QImage Drawn(LabelWidget& label, const QString& caption) {
-  label.Model().SetCaption(caption.toStdString());
+  ModelOf(label).SetCaption(caption.toStdString());
   return label.grab().toImage();
 }
 
@@ -203,7 +203,7 @@ QRect InkBetween(const QImage& with, const QImage& without) {
 // time twice as tall: the same top-aligned line, unclipped below, must show the very same ink.
 // Returns the ink, in device pixels of the label.
 QRect ExpectCaptionInside(LabelWidget& label, const QString& caption, int border) {
-  label.Model().SetBorderStyle(border);
+  ModelOf(label).SetBorderStyle(border);
   const QRect ink = InkBetween(Drawn(label, caption), Drawn(label, QString()));
   const QSize size = label.size();
   label.resize(size.width(), size.height() * 2);
@@ -268,7 +268,7 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
     ASSERT_NE(at, e.faces.end()) << e.label << " is drawn in " << chosen << ", none of the set's faces for it";
     // A face the window prefers, and the set offers, is passed over only where it leaves no room
     // above the captions' ink.
-    const QStringList captions = CaptionTexts(label.Model().Design());
+    const QStringList captions = CaptionTexts(ModelOf(label).Design());
     for (auto preferred = e.faces.begin(); preferred != at; ++preferred) {
       if (!QFontDatabase::families().contains(QString::fromStdString(*preferred))) continue;
       QFont face = font;

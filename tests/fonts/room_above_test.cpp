@@ -22,7 +22,7 @@
 #include "window/form1.h"
 #include "window/qt/qt_front_end.h"
 #include "window/qt/caption_fit.h"
-#include "window/qt/form_widget.h"
+#include "tests/support/qt_widgets.h"
 #include "window/qt/label_widget.h"
 
 namespace quorvel {
@@ -83,10 +83,10 @@ LabelWidget* LabelNamed(Form1& form, const QString& name) {
 
 // The top row of the caption's ink in the label with its sunken edge, in device pixels.
 int InkTop(LabelWidget& label, const QString& caption) {
-  label.Model().SetBorderStyle(1);
-  label.Model().SetCaption(std::string());
+  ModelOf(label).SetBorderStyle(1);
+  ModelOf(label).SetCaption(std::string());
   const QImage without = label.grab().toImage();
-  label.Model().SetCaption(caption.toStdString());
+  ModelOf(label).SetCaption(caption.toStdString());
   const QImage with = label.grab().toImage();
   for (int y = 0; y < with.height(); ++y) {
     for (int x = 0; x < with.width(); ++x) {

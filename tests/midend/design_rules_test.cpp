@@ -308,14 +308,14 @@ TEST(LabelChangesTold, AClickTellsItsCellAndANewHeadingOnly) {
     if (control.label != nullptr) control.label->Forget();
   }
   auto toldLabels = [&] {
-    std::set<const Label*> told;
+    std::set<const ControlSource*> told;
     for (const NullControl& control : window.FrontToBack()) {
-      if (control.label != nullptr && !control.label->Told().empty()) told.insert(&control.label->Model());
+      if (control.label != nullptr && !control.label->Told().empty()) told.insert(&control.label->Source());
     }
     return told;
   };
   ClickLabel(form.Cells()[11]);
-  EXPECT_EQ(toldLabels(), std::set<const Label*>{&form.Cells()[11]});
+  EXPECT_EQ(toldLabels(), std::set<const ControlSource*>{&form.Cells()[11]});
   NullLabelView& cell = window.ViewOf(form.Cells()[11]);
   EXPECT_EQ(cell.MarkChanges(), 1);
   EXPECT_EQ(cell.NameChanges(), 0);

@@ -63,7 +63,7 @@ TEST(HandlerError, AHandlerThatFailsStopsThereAndChangesNothingAfter) {
   for (const NullEvent& event : events) {
     ended |= event.kind == NullEvent::Kind::EndAfterError;
     EXPECT_FALSE(ended && event.kind == NullEvent::Kind::LabelChanged)
-        << event.label->Design().name << " changed after the end was asked for";
+        << event.label->Resolved(kUsualDpi).design->name << " changed after the end was asked for";
     EXPECT_FALSE(ended && event.kind == NullEvent::Kind::Announce)
         << "a handler that failed told screen readers \"" << event.text << "\"";
   }

@@ -53,7 +53,7 @@ TEST(FocusMoveTest, NoMoveReachesTheCentreOrLeavesTheCardAndEachStepGoesBack) {
 class KeyboardTest : public ShownCard {
  protected:
   void Press(Key key, int repeats = 0) { window().PressKey(key, repeats); }
-  const Label* FocusedCell() { return window().CellFocus(); }
+  const ControlSource* FocusedCell() { return window().CellFocus(); }
   CellIndex Position() { return form().Keyboard().Position(); }
   int MarkedCells() {
     int marked = 0;

@@ -14,7 +14,7 @@
 #include "tests/soak/soak_run.h"
 #include "card/seed_sequence_source.h"
 #include "window/form1.h"
-#include "window/qt/form_widget.h"
+#include "tests/support/qt_widgets.h"
 #include "window/qt/qt_front_end.h"
 
 namespace quorvel::soak {

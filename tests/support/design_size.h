@@ -17,7 +17,7 @@ namespace quorvel::testing {
 // otherwise narrower or smaller, never larger, with every caption fitting. Which faces are
 // installed decides which of the two it is; the test judges the fit, not the face.
 inline ::testing::AssertionResult DrawsAtDesignSizeUnlessTooBig(const LabelWidget& label, int pixels) {
-  const ControlDesign* design = &label.Model().Design();
+  const ControlDesign* design = label.Resolved().design;
   const QFont font = label.font();
   QFont atDesignSize = font;
   atDesignSize.setPixelSize(pixels);

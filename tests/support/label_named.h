@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "window/form1.h"
-#include "window/qt/form_widget.h"
+#include "tests/support/qt_widgets.h"
 #include "window/qt/label_widget.h"
 
 namespace quorvel::testing {

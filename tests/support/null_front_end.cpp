@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace quorvel::testing {
 
@@ -11,7 +12,7 @@ void NullLabelView::Changed(LabelChanges changes) {
   // A toolkit gives a marked cell the keyboard focus, taking it from the button.
   if (changes.focus && frontEnd_.window_ != nullptr) {
     NullFormWindow& window = *frontEnd_.window_;
-    if (label_.HasFocusMark()) {
+    if (Resolved().focusMark) {
       window.focusCell_ = &label_;
       window.focus_ = nullptr;
     } else if (window.focusCell_ == &label_) {
@@ -38,24 +39,24 @@ void NullButtonView::TakeFocus() {
   window_.frontEnd_.Record({.kind = NullEvent::Kind::Focus});
 }
 
-const ControlDesign& NullControl::Design() const {
-  return label != nullptr ? label->Model().Design() : button->Model().Design();
+ResolvedControl NullControl::Resolved() const {
+  return label != nullptr ? label->Resolved() : button->Source().Resolved(kUsualDpi);
 }
 
 NullFormWindow::~NullFormWindow() {
   if (frontEnd_.window_ == this) frontEnd_.window_ = nullptr;
 }
 
-void NullFormWindow::AddLabel(Label& label) {
+LabelView& NullFormWindow::AddLabel(ControlSource& label) {
   auto& view = labels_.emplace_back(std::make_unique<NullLabelView>(label, frontEnd_));
-  label.AttachView(*view);
   backToFront_.push_back({.label = view.get()});
+  return *view;
 }
 
-void NullFormWindow::AddButton(PushButton& button) {
+ButtonView& NullFormWindow::AddButton(ControlSource& button) {
   auto& view = buttons_.emplace_back(std::make_unique<NullButtonView>(button, *this));
-  button.AttachView(*view);
   backToFront_.push_back({.button = view.get()});
+  return *view;
 }
 
 void NullFormWindow::Show() {
@@ -72,33 +73,46 @@ std::vector<NullControl> NullFormWindow::FrontToBack() const {
   return {backToFront_.rbegin(), backToFront_.rend()};
 }
 
-NullLabelView& NullFormWindow::ViewOf(const Label& label) const {
+NullLabelView& NullFormWindow::ViewOf(const ControlSource& label) const {
   for (const auto& view : labels_) {
-    if (&view->Model() == &label) return *view;
+    if (&view->Source() == &label) return *view;
   }
   throw std::logic_error("the label is not on this window");
 }
 
-std::optional<NullControl> NullFormWindow::ControlAt(int x, int y, int dpi) const {
-  for (auto it = backToFront_.rbegin(); it != backToFront_.rend(); ++it) {
-    const ControlDesign& design = it->Design();
-    const PixelRect r = ToPixels(design.rect, dpi);
-    if (design.visible && x >= r.left && x < r.right && y >= r.top && y < r.bottom) return *it;
+// The button is a toolkit's own control at its rectangle: it takes the presses there itself,
+// and clicks on the release over it. Every other press goes to the card window as a point.
+bool NullFormWindow::PressAt(int x, int y, int dpi) {
+  for (const auto& button : buttons_) {
+    const ResolvedControl r = button->Source().Resolved(dpi);
+    if (r.visible && Contains(r.rect, {x, y})) {
+      buttonPressed_ = true;
+      return true;
+    }
   }
-  return std::nullopt;
+  return pointer_ != nullptr && pointer_->Press({x, y}, dpi);
 }
 
-// The control under the pointer takes the press and the release, as a toolkit gives them to
-// the widget under the pointer; a label that takes no clicks lets them pass to the window.
-void NullFormWindow::ClickAt(int x, int y, int dpi) {
-  const std::optional<NullControl> control = ControlAt(x, y, dpi);
-  if (!control) return;
-  if (control->button != nullptr) {
-    if (keyboard_ != nullptr) keyboard_->FocusArrived(FocusStop::Reset);
-    control->button->Model().Click();
-  } else {
-    ClickLabel(control->label->Model());
+void NullFormWindow::ReleaseAt(int x, int y, int dpi) {
+  if (std::exchange(buttonPressed_, false)) {
+    for (const auto& button : buttons_) {
+      if (!Contains(button->Source().Resolved(dpi).rect, {x, y})) continue;
+      if (keyboard_ != nullptr) keyboard_->FocusArrived(FocusStop::Reset);
+      button->Source().Click();
+    }
+    return;
   }
+  if (pointer_ != nullptr) pointer_->Release({x, y}, dpi);
+}
+
+void NullFormWindow::CancelPress() {
+  buttonPressed_ = false;
+  if (pointer_ != nullptr) pointer_->CancelPress();
+}
+
+void NullFormWindow::ClickAt(int x, int y, int dpi) {
+  PressAt(x, y, dpi);
+  ReleaseAt(x, y, dpi);
 }
 
 void NullFormWindow::PressActivationKey() {

@@ -2,8 +2,8 @@
 
 // A front end with no toolkit, for tests: it keeps in memory what a front end would show (the
 // window's controls in their stacking order, what each label was told, the focus, the news,
-// the error box) and delivers input as a front end does, by calling the card window's own
-// Press, Release and Click.
+// the error box) and delivers input as a front end does: the mouse as points to the card
+// window's pointer, the button's clicks and screen readers' presses to the control's Click.
 
 #include <functional>
 #include <memory>
@@ -14,6 +14,7 @@
 
 #include "window/colour.h"
 #include "window/design_table.h"
+#include "window/display_scale.h"
 #include "window/front_end.h"
 #include "window/label.h"
 #include "window/push_button.h"
@@ -26,14 +27,15 @@ class NullFrontEnd;
 // What one label was told since it was added (or since Forget): each LabelChanges in order.
 class NullLabelView final : public LabelView {
  public:
-  NullLabelView(Label& label, NullFrontEnd& frontEnd) : label_(label), frontEnd_(frontEnd) {}
+  NullLabelView(ControlSource& label, NullFrontEnd& frontEnd) : label_(label), frontEnd_(frontEnd) {}
   NullLabelView(const NullLabelView&) = delete;
   NullLabelView& operator=(const NullLabelView&) = delete;
   ~NullLabelView() = default;
 
   void Changed(LabelChanges changes) override;
 
-  Label& Model() const { return label_; }
+  const ControlSource& Source() const { return label_; }
+  ResolvedControl Resolved() const { return label_.Resolved(kUsualDpi); }
   const std::vector<LabelChanges>& Told() const { return told_; }
   int Repaints() const;     // changes with `looks`
   int NameChanges() const;  // changes with `name`
@@ -41,7 +43,7 @@ class NullLabelView final : public LabelView {
   void Forget() { told_.clear(); }
 
  private:
-  Label& label_;
+  ControlSource& label_;
   NullFrontEnd& frontEnd_;
   std::vector<LabelChanges> told_;
 };
@@ -51,16 +53,16 @@ class NullFormWindow;
 // The push button's view: it gives the window the focus when told.
 class NullButtonView final : public ButtonView {
  public:
-  NullButtonView(PushButton& button, NullFormWindow& window) : button_(button), window_(window) {}
+  NullButtonView(ControlSource& button, NullFormWindow& window) : button_(button), window_(window) {}
   NullButtonView(const NullButtonView&) = delete;
   NullButtonView& operator=(const NullButtonView&) = delete;
   ~NullButtonView() = default;
 
   void TakeFocus() override;
-  PushButton& Model() const { return button_; }
+  ControlSource& Source() const { return button_; }
 
  private:
-  PushButton& button_;
+  ControlSource& button_;
   NullFormWindow& window_;
 };
 
@@ -68,14 +70,15 @@ class NullButtonView final : public ButtonView {
 struct NullControl {
   NullLabelView* label = nullptr;
   NullButtonView* button = nullptr;
-  const ControlDesign& Design() const;
+  ResolvedControl Resolved() const;
+  const ControlDesign& Design() const { return *Resolved().design; }
 };
 
 // Something the window or the front end was asked to do, in the order asked.
 struct NullEvent {
   enum class Kind { LabelChanged, Focus, Show, Announce, ErrorBox, EndAfterError };
   Kind kind;
-  const Label* label = nullptr;  // for LabelChanged
+  const ControlSource* label = nullptr;  // for LabelChanged
   LabelChanges changes{};        // for LabelChanged
   std::string text{};            // for Announce and ErrorBox
 };
@@ -87,31 +90,37 @@ class NullFormWindow final : public FormWindow {
   NullFormWindow& operator=(const NullFormWindow&) = delete;
   ~NullFormWindow() override;
 
-  void AddLabel(Label& label) override;
-  void AddButton(PushButton& button) override;
+  LabelView& AddLabel(ControlSource& label) override;
+  ButtonView& AddButton(ControlSource& button) override;
   void Show() override;
   void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
   void Announce(std::string_view news) override;
   bool ReadersSpeakFocusedState() const override { return readersSpeakFocusedState_; }
   void SetReadersSpeakFocusedState(bool speak) { readersSpeakFocusedState_ = speak; }
   void SetKeyboard(KeyboardInput& keyboard) override { keyboard_ = &keyboard; }
+  void SetPointer(PointerInput& pointer) override { pointer_ = &pointer; }
 
   const FormDesign& Design() const { return design_; }
   // The controls, entry 0 in front of all others.
   std::vector<NullControl> FrontToBack() const;
-  NullLabelView& ViewOf(const Label& label) const;  // fails the test when the label is not here
+  NullLabelView& ViewOf(const ControlSource& label) const;  // fails the test when the label is not here
   int Shows() const { return shows_; }
   // The control with the focus: the button once it took it, else none.
-  PushButton* Focus() const { return focus_; }
+  const ControlSource* Focus() const { return focus_; }
   // The cell with the focus, as its focus mark tells the window: the last one marked, if any.
-  const Label* CellFocus() const { return focusCell_; }
+  const ControlSource* CellFocus() const { return focusCell_; }
   const std::vector<std::string>& News() const { return news_; }
 
-  // The front-most shown control whose rectangle at `dpi` holds the point, if any.
-  std::optional<NullControl> ControlAt(int x, int y, int dpi = 96) const;
-  // A left click at a point of the client area, as a toolkit delivers it to the control there;
-  // a click on the button gives it the focus first, as a button's click does.
-  void ClickAt(int x, int y, int dpi = 96);
+  // The left button at a point of the client area (pixels at `dpi`), as a toolkit delivers it:
+  // on the button to the button itself, elsewhere to the card window's pointer. True when a
+  // press was taken.
+  bool PressAt(int x, int y, int dpi = kUsualDpi);
+  void ReleaseAt(int x, int y, int dpi = kUsualDpi);
+  // Another window took the pointer during a press.
+  void CancelPress();
+  // A press and its release at one point; a click on the button gives it the focus first, as
+  // a button's click does.
+  void ClickAt(int x, int y, int dpi = kUsualDpi);
   // Space, Return or Enter: the button with the focus clicks; without the focus, nothing.
   void PressActivationKey();
   // A key pressed, as a toolkit delivers it: to the card window's keyboard, and what that does
@@ -133,10 +142,12 @@ class NullFormWindow final : public FormWindow {
   std::vector<std::unique_ptr<NullLabelView>> labels_;
   std::vector<std::unique_ptr<NullButtonView>> buttons_;
   std::vector<NullControl> backToFront_;
+  PointerInput* pointer_ = nullptr;
+  bool buttonPressed_ = false;
   std::function<void()> desktopColours_;
   int shows_ = 0;
-  PushButton* focus_ = nullptr;
-  const Label* focusCell_ = nullptr;
+  ControlSource* focus_ = nullptr;
+  const ControlSource* focusCell_ = nullptr;
   std::vector<std::string> news_;
   KeyboardInput* keyboard_ = nullptr;
   bool readersSpeakFocusedState_ = true;

@@ -184,6 +184,7 @@ TEST(LabelTest, WrapsAtSpacesAndCutsOffWhatFallsBelow) {
   const ControlDesign design{ControlRole::CreditLine, "Label9", 0, {}, "", kButtonFace, kButtonText, 0, Alignment::Left, kDefaultUiFont, true};
   Label model(design);
   LabelWidget label(&parent, model);
+  model.AttachView(label);  // as the card window attaches the view the window makes
   QFont font = QApplication::font();
   font.setPixelSize(12);
   label.setFont(font);

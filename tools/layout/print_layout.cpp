@@ -112,6 +112,10 @@ std::string Json(Colour c) {
   switch (c.kind) {
     case Colour::Kind::ButtonFace: return String("ButtonFace");
     case Colour::Kind::ButtonText: return String("ButtonText");
+    case Colour::Kind::ButtonShadow: return String("ButtonShadow");
+    case Colour::Kind::ButtonDarkShadow: return String("ButtonDarkShadow");
+    case Colour::Kind::ButtonHighlight: return String("ButtonHighlight");
+    case Colour::Kind::ButtonLight: return String("ButtonLight");
     case Colour::Kind::Fixed: break;
   }
   return Json(c.rgb);

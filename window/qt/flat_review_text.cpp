@@ -18,9 +18,9 @@ std::size_t WidestName(const ControlDesign& design) {
 
 }  // namespace
 
-std::string FlatReviewText(const Label& label) {
-  std::string text = AccessibleName(label);
-  const std::size_t width = WidestName(label.Design());
+std::string FlatReviewText(const ResolvedControl& label) {
+  std::string text = label.reader.name;
+  const std::size_t width = WidestName(*label.design);
   if (text.size() < width) text.resize(width, ' ');
   return text;
 }

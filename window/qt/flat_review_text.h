@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "window/label.h"
+#include "window/resolved_control.h"
 
 namespace quorvel {
 
@@ -10,6 +10,6 @@ namespace quorvel {
 // the heading's "BINGO CARD"): Orca's flat review of a Qt window keeps the offsets of each text
 // from when it last looked, so a text of fixed length reads right after a deal or a new
 // heading. Only the AT-SPI text interface needs it; names stay unpadded everywhere.
-std::string FlatReviewText(const Label& label);
+std::string FlatReviewText(const ResolvedControl& label);
 
 }  // namespace quorvel

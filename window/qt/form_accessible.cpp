@@ -21,10 +21,9 @@ QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object) {
 
 // Where a control reads among the window's (reader_items.h); any other widget reads after them.
 int ReadingIndexOf(const QWidget* control) {
-  const ControlDesign* design = nullptr;
-  if (const auto* label = dynamic_cast<const LabelWidget*>(control)) design = &label->Model().Design();
-  if (const auto* button = dynamic_cast<const PushButtonWidget*>(control)) design = &button->Model().Design();
-  const int index = design != nullptr ? ReadingIndex(*design) : -1;
+  int index = -1;
+  if (const auto* label = dynamic_cast<const LabelWidget*>(control)) index = label->Resolved().readingIndex;
+  if (const auto* button = dynamic_cast<const PushButtonWidget*>(control)) index = button->Resolved().readingIndex;
   return index >= 0 ? index : std::numeric_limits<int>::max();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "window/qt/push_button_widget.h"
 #include "window/qt/qt_values.h"
 #include "window/qt/news_announcer.h"
+#include "window/display_scale.h"
 #include "window/twips.h"
 
 namespace quorvel {
@@ -26,19 +28,48 @@ QString ObjectName(const ControlDesign& design) {
   return design.index == 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(design.index);
 }
 
-// Qt lays out in 96-dpi pixels and scales them by the screen's device pixel ratio.
-QRect ToQRect(const TwipsRect& r) {
-  const PixelRect pixels = ToPixels(r);
-  return {pixels.left, pixels.top, pixels.Width(), pixels.Height()};
+QRect ToQRect(const PixelRect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
+
+// Later siblings stack in front of earlier ones: a new child lies in front of the others. Qt
+// lays out in 96-dpi pixels and scales them by the screen's device pixel ratio.
+void Place(QWidget& control, const ResolvedControl& resolved) {
+  control.setObjectName(ObjectName(*resolved.design));
+  control.setGeometry(ToQRect(resolved.rect));
+  control.setFont(ControlFont(*resolved.design));
+  control.setVisible(resolved.visible);
 }
 
-// Later siblings stack in front of earlier ones: a new child lies in front of the others.
-void Place(QWidget& control, const ControlDesign& design) {
-  control.setObjectName(ObjectName(design));
-  control.setGeometry(ToQRect(design.rect));
-  control.setFont(ControlFont(design));
-  control.setVisible(design.visible);
-}
+// The window's left presses and releases, as points of its client area: the labels pass
+// theirs to it (a QWidget ignores the mouse), and Qt keeps the pointer for the widget a press
+// began on until its release. A double click's second press is a press.
+class PointerDelivery final : public QObject {
+ public:
+  PointerDelivery(QWidget& window, PointerInput& pointer) : QObject(&window), window_(window), pointer_(pointer) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease) {
+      return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const QPoint at = mouse->position().toPoint();
+    if (type == QEvent::MouseButtonRelease) {
+      pointer_.Release({at.x(), at.y()}, kUsualDpi);
+    } else {
+      pointer_.Press({at.x(), at.y()}, kUsualDpi);
+    }
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+  PointerInput& pointer_;
+};
 
 // Runs a handler when the application's palette changes: the desktop's colours (desktop.cpp)
 // are read from it, and a new desktop theme reaches the application as a new palette.
@@ -74,7 +105,11 @@ FormWidget::FormWidget(const FormDesign& design) : design_(design), widget_(std:
   widget_->resize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
 }
 
-void FormWidget::AddLabel(Label& label) { Place(*new LabelWidget(widget_.get(), label), label.Design()); }
+LabelView& FormWidget::AddLabel(ControlSource& label) {
+  auto* widget = new LabelWidget(widget_.get(), label);
+  Place(*widget, widget->Resolved());
+  return *widget;
+}
 
 void FormWidget::ApplyPalette() {
   // What Qt gives a widget of this class, and it the window's background and text on top.
@@ -93,14 +128,18 @@ void FormWidget::SetDesktopColoursHandler(std::function<void()> handler) {
   });
 }
 
-void FormWidget::AddButton(PushButton& button) {
+ButtonView& FormWidget::AddButton(ControlSource& button) {
   auto* widget = new PushButtonWidget(widget_.get(), button);
-  widget->setText(ToQString(button.Design().caption));
-  Place(*widget, button.Design());
+  const ResolvedControl resolved = widget->Resolved();
+  widget->setText(ToQString(resolved.caption));
+  Place(*widget, resolved);
   reset_ = widget;
+  return *widget;
 }
 
 void FormWidget::SetKeyboard(KeyboardInput& keyboard) { new KeyDelivery(*widget_, *reset_, keyboard); }
+
+void FormWidget::SetPointer(PointerInput& pointer) { new PointerDelivery(*widget_, pointer); }
 
 void FormWidget::Announce(std::string_view news) { news_->Announce(ToQString(news)); }
 

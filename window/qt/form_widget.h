@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "window/design_table.h"
-#include "window/form1.h"
 #include "window/front_end.h"
 
 namespace quorvel {
@@ -19,14 +18,16 @@ class FormWidget final : public FormWindow {
   FormWidget(const FormWidget&) = delete;
   FormWidget& operator=(const FormWidget&) = delete;
 
-  void AddLabel(Label& label) override;
-  void AddButton(PushButton& button) override;
+  LabelView& AddLabel(ControlSource& label) override;
+  ButtonView& AddButton(ControlSource& button) override;
   void Show() override { widget_->show(); }
   void SetDesktopColoursHandler(std::function<void()> handler) override;
   void Announce(std::string_view news) override;
   // Orca speaks a focused check box's new state.
   bool ReadersSpeakFocusedState() const override { return true; }
   void SetKeyboard(KeyboardInput& keyboard) override;
+  // The labels let the mouse pass to the window, which hands its points to the pointer.
+  void SetPointer(PointerInput& pointer) override;
 
   QWidget& Widget() { return *widget_; }
 
@@ -38,8 +39,5 @@ class FormWidget final : public FormWindow {
   NewsAnnouncer* news_ = nullptr;  // a child of the widget
   QWidget* reset_ = nullptr;       // RESET's widget, a child of the widget
 };
-
-// The top-level widget of a card window of the Qt front end.
-inline QWidget& WidgetOf(Form1& form) { return static_cast<FormWidget&>(form.Window()).Widget(); }
 
 }  // namespace quorvel

@@ -23,9 +23,9 @@ LabelAccessible::LabelAccessible(LabelWidget* label) : QAccessibleWidget(label) 
 
 LabelWidget& LabelAccessible::label() const { return *static_cast<LabelWidget*>(widget()); }
 
-bool LabelAccessible::IsCell() const { return ReaderItemOf(label().Model()).role == AccessibleRole::CheckBox; }
+bool LabelAccessible::IsCell() const { return label().Resolved().reader.role == AccessibleRole::CheckBox; }
 
-bool LabelAccessible::Pressable() const { return ReaderItemOf(label().Model()).action != ReaderAction::None; }
+bool LabelAccessible::Pressable() const { return label().Resolved().reader.action != ReaderAction::None; }
 
 QAccessible::Role LabelAccessible::role() const {
   return IsCell() ? QAccessible::CheckBox : QAccessible::StaticText;
@@ -34,12 +34,12 @@ QAccessible::Role LabelAccessible::role() const {
 QString LabelAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
   if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-  return ToQString(ReaderItemOf(label().Model()).name);
+  return ToQString(label().Resolved().reader.name);
 }
 
 QAccessible::State LabelAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  const ReaderItem item = ReaderItemOf(label().Model());
+  const ReaderItem item = label().Resolved().reader;
   if (item.checkable) {
     state.checkable = true;
     state.checked = item.checked;
@@ -61,7 +61,7 @@ QStringList LabelAccessible::actionNames() const {
 
 void LabelAccessible::doAction(const QString& actionName) {
   if (Pressable() && (actionName == pressAction() || actionName == toggleAction())) {
-    label().Model().Click();
+    label().Source().Click();
     return;
   }
   QAccessibleWidget::doAction(actionName);
@@ -75,7 +75,7 @@ void* LabelAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString LabelAccessible::PaddedText() const {
   // A name set on the widget stands as it is; the label's own is padded as its text is.
   if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-  return ToQString(FlatReviewText(label().Model()));
+  return ToQString(FlatReviewText(label().Resolved()));
 }
 
 QString LabelAccessible::text(int startOffset, int endOffset) const {

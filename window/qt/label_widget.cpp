@@ -1,7 +1,7 @@
 #include "window/qt/label_widget.h"
 
 #include <QAccessible>
-#include <QMouseEvent>
+#include <QApplication>
 #include <QPainter>
 
 #include "window/focus_mark.h"
@@ -10,18 +10,26 @@
 
 namespace quorvel {
 
-LabelWidget::LabelWidget(QWidget* parent, Label& label) : QWidget(parent), label_(label), caption_(ToQString(label.Caption())) {
+LabelWidget::LabelWidget(QWidget* parent, ControlSource& label)
+    : QWidget(parent), label_(label), caption_(ToQString(label.Resolved(kUsualDpi).caption)) {
   // The label paints every pixel of its rectangle itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  label_.AttachView(*this);
+}
+
+LabelWidget* LabelWidget::Of(const ControlSource& label) {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* view = dynamic_cast<LabelWidget*>(widget);
+    if (view != nullptr && &view->label_ == &label) return view;
+  }
+  return nullptr;
 }
 
 void LabelWidget::Changed(LabelChanges changes) {
-  if (changes.name) caption_ = ToQString(label_.Caption());
+  if (changes.name) caption_ = ToQString(Resolved().caption);
   if (changes.looks) update();
   // The cell with the focus mark holds the toolkit's focus, so screen readers follow it (Qt
   // tells them of the new focus). A cell takes no focus of Qt's own, by click or Tab.
-  if (changes.focus && label_.HasFocusMark()) setFocus(Qt::OtherFocusReason);
+  if (changes.focus && Resolved().focusMark) setFocus(Qt::OtherFocusReason);
   // A screen reader reads the caption as the label's name, and a cell's mark as checked.
   if (changes.name) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -35,7 +43,7 @@ void LabelWidget::Changed(LabelChanges changes) {
   }
 }
 
-void LabelWidget::DrawSunkenEdge(QPainter& painter) const {
+void LabelWidget::DrawSunkenEdge(QPainter& painter, const EdgeColours& edge) const {
   // Drawn in device pixels, each line one wide, the outer ones on the outermost pixels that
   // the fill covers (its width rounded, as the fill's own is), whatever the ratio.
   const qreal ratio = devicePixelRatioF();
@@ -44,40 +52,48 @@ void LabelWidget::DrawSunkenEdge(QPainter& painter) const {
   if (w < 2 || h < 2) return;
   painter.save();
   painter.scale(1 / ratio, 1 / ratio);
-  // Along the top and left an outer line in the shadow colour and an inner one in the dark
-  // shadow; along the bottom and right the highlight outside and the light inside: the
-  // palette's dark, shadow, light and midlight roles. The lines meet at the corners as a
-  // Windows panel's do.
+  // Each line in the palette's role for its colour; the lines meet at the corners as a Windows
+  // panel's do.
   const QPalette& colours = palette();
-  painter.fillRect(0, 0, w - 1, 1, colours.color(QPalette::Dark));
-  painter.fillRect(0, 1, 1, h - 2, colours.color(QPalette::Dark));
-  painter.fillRect(0, h - 1, w, 1, colours.color(QPalette::Light));
-  painter.fillRect(w - 1, 0, 1, h - 1, colours.color(QPalette::Light));
+  const QColor outerTopLeft = colours.color(PaletteRoleOf(edge.outerTopLeft));
+  const QColor outerBottomRight = colours.color(PaletteRoleOf(edge.outerBottomRight));
+  painter.fillRect(0, 0, w - 1, 1, outerTopLeft);
+  painter.fillRect(0, 1, 1, h - 2, outerTopLeft);
+  painter.fillRect(0, h - 1, w, 1, outerBottomRight);
+  painter.fillRect(w - 1, 0, 1, h - 1, outerBottomRight);
   if (w > 4 && h > 4) {
-    painter.fillRect(1, 1, w - 3, 1, colours.color(QPalette::Shadow));
-    painter.fillRect(1, 2, 1, h - 4, colours.color(QPalette::Shadow));
-    painter.fillRect(1, h - 2, w - 2, 1, colours.color(QPalette::Midlight));
-    painter.fillRect(w - 2, 1, 1, h - 3, colours.color(QPalette::Midlight));
+    const QColor innerTopLeft = colours.color(PaletteRoleOf(edge.innerTopLeft));
+    const QColor innerBottomRight = colours.color(PaletteRoleOf(edge.innerBottomRight));
+    painter.fillRect(1, 1, w - 3, 1, innerTopLeft);
+    painter.fillRect(1, 2, 1, h - 4, innerTopLeft);
+    painter.fillRect(1, h - 2, w - 2, 1, innerBottomRight);
+    painter.fillRect(w - 2, 1, 1, h - 3, innerBottomRight);
   }
   painter.restore();
 }
 
+// The caption area as the card window resolves it, moved to the widget's own corner; the widget
+// keeps its size where a test gives it another, as the edge's lines do.
 QRect LabelWidget::TextRect() const {
-  const PixelRect area = CaptionArea({0, 0, width(), height()}, label_.BorderStyle());
-  return {area.left, area.top, area.Width(), area.Height()};
+  const ResolvedControl control = Resolved();
+  const PixelRect& area = control.captionArea;
+  const PixelRect& r = control.rect;
+  return {area.left - r.left, area.top - r.top, width() - (r.Width() - area.Width()),
+          height() - (r.Height() - area.Height())};
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
+  const ResolvedControl control = Resolved();
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(label_.BackColor()));
-  if (label_.BorderStyle() == 1) DrawSunkenEdge(painter);
+  painter.fillRect(rect(), ToQColor(control.back.rgb));
+  if (control.edge) DrawSunkenEdge(painter, control.edgeColours);
   const QRect textRect = TextRect();
   painter.setClipRect(textRect);
-  painter.setPen(ToQColor(label_.ForeColor()));
+  painter.setPen(ToQColor(control.fore.rgb));
   painter.setFont(font());
-  const Qt::Alignment alignment = label_.Design().alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  const Qt::Alignment alignment = control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
   painter.drawText(textRect, static_cast<int>(Qt::AlignTop | alignment) | Qt::TextWordWrap, caption_);
-  if (label_.HasFocusMark()) DrawFocusMark(painter);
+  if (control.focusMark) DrawFocusMark(painter);
 }
 
 void LabelWidget::DrawFocusMark(QPainter& painter) const {
@@ -89,22 +105,6 @@ void LabelWidget::DrawFocusMark(QPainter& painter) const {
   painter.fillRect(r.left, r.bottom - w, r.Width(), w, colour);
   painter.fillRect(r.left, r.top + w, w, r.Height() - (2 * w), colour);
   painter.fillRect(r.right - w, r.top + w, w, r.Height() - (2 * w), colour);
-}
-
-void LabelWidget::mousePressEvent(QMouseEvent* event) {
-  if (!label_.Clickable() || event->button() != Qt::LeftButton) {
-    event->ignore();
-    return;
-  }
-  label_.Press();
-}
-
-void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (!label_.Clickable() || event->button() != Qt::LeftButton) {
-    event->ignore();
-    return;
-  }
-  label_.Release(rect().contains(event->position().toPoint()));
 }
 
 }  // namespace quorvel

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "window/display_scale.h"
 #include "window/front_end.h"
-#include "window/label.h"
 
 QT_BEGIN_NAMESPACE
 class QPainter;
@@ -12,15 +12,20 @@ QT_END_NAMESPACE
 
 namespace quorvel {
 
-// A label on Qt: a widget that paints its label's opaque background, the sunken edge with the
-// palette's frame roles, and its caption top-aligned, wrapped at spaces and clipped; it hands
-// the label its left presses and releases.
+// A label on Qt: a widget that paints its label as the card window resolves it, the opaque
+// background, the sunken edge in the palette's roles for its colours, and its caption
+// top-aligned, wrapped at spaces and clipped. Its mouse input passes to the window, which hands
+// it to the card window as points.
 class LabelWidget final : public QWidget, public LabelView {
  public:
-  LabelWidget(QWidget* parent, Label& label);
+  LabelWidget(QWidget* parent, ControlSource& label);
 
-  Label& Model() const { return label_; }
+  ControlSource& Source() const { return label_; }
+  // The label as it shows now, in Qt's 96-dpi pixels.
+  ResolvedControl Resolved() const { return label_.Resolved(kUsualDpi); }
   void Changed(LabelChanges changes) override;
+  // The widget that shows `label`, or null: for tests, which know the controls and not their views.
+  static LabelWidget* Of(const ControlSource& label);
 
   // The caption as Qt text. By value: a QString copy only counts a reference.
   // cppcheck-suppress returnByReference
@@ -30,20 +35,15 @@ class LabelWidget final : public QWidget, public LabelView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // The sunken edge, two lines wide, just inside the rectangle.
-  void DrawSunkenEdge(QPainter& painter) const;
+  void DrawSunkenEdge(QPainter& painter, const EdgeColours& edge) const;
   // The keyboard focus's mark (focus_mark.h), in the widget's pixels at any ratio.
   void DrawFocusMark(QPainter& painter) const;
 
-  Label& label_;
+  ControlSource& label_;
   QString caption_;  // the label's caption, converted once per change
 };
-
-// The widget behind a label of the Qt front end.
-inline LabelWidget& WidgetOf(const Label& label) { return dynamic_cast<LabelWidget&>(*label.View()); }
 
 }  // namespace quorvel

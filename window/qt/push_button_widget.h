@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
+#include "window/display_scale.h"
 #include "window/front_end.h"
-#include "window/push_button.h"
 
 namespace quorvel {
 
@@ -11,15 +11,16 @@ namespace quorvel {
 // card window's keyboard, which clicks it (key_delivery.h).
 class PushButtonWidget final : public QPushButton, public ButtonView {
  public:
-  PushButtonWidget(QWidget* parent, PushButton& button);
+  PushButtonWidget(QWidget* parent, ControlSource& button);
   void TakeFocus() override { setFocus(); }
-  PushButton& Model() const { return button_; }
+  ControlSource& Source() const { return button_; }
+  // The button as it shows now, in Qt's 96-dpi pixels.
+  ResolvedControl Resolved() const { return button_.Resolved(kUsualDpi); }
+  // The widget that shows `button`, or null: for tests, which know the controls and not their views.
+  static PushButtonWidget* Of(const ControlSource& button);
 
  private:
-  PushButton& button_;
+  ControlSource& button_;
 };
-
-// The widget behind the push button of the Qt front end.
-inline PushButtonWidget& WidgetOf(const PushButton& button) { return dynamic_cast<PushButtonWidget&>(*button.View()); }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "window/qt/form_widget.h"
+#include "window/qt/qt_values.h"
 
 namespace quorvel {
 namespace {
@@ -29,7 +30,7 @@ std::unique_ptr<FormWindow> QtFrontEnd::CreateFormWindow(const FormDesign& desig
 }
 
 Rgb QtFrontEnd::DesktopColour(Colour::Kind kind) const {
-  return FromPalette(kind == Colour::Kind::ButtonText ? QPalette::ButtonText : QPalette::Button);
+  return FromPalette(PaletteRoleOf(kind));
 }
 
 void QtFrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {

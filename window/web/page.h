@@ -13,6 +13,8 @@ void quorvel_page_form(int width, int height, std::uint32_t back, const char* ti
 void quorvel_page_label(int id, int left, int top, int width, int height, int alignLeft, int visible,
                         const char* font, std::size_t fontLength, int reading);
 void quorvel_page_paint(int id, std::uint32_t back, std::uint32_t fore, int edge);
+// The lines the label's edge is drawn in, while it shows one: a CSS box-shadow.
+void quorvel_page_edge_lines(int id, const char* css, std::size_t length);
 void quorvel_page_caption(int id, const char* text, std::size_t length);
 void quorvel_page_line_height(int id, double pixels);
 void quorvel_page_accessible(int id, int role, const char* name, std::size_t nameLength, int checked);
@@ -41,7 +43,7 @@ constexpr Rgb Unpacked(std::uint32_t v) {
   return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
-// What the page's input entry is told (page_library.js).
+// What the page's pointer entry is told (page_library.js).
 enum class Input : int { Press = 0, Release = 1, Cancel = 2, Click = 3 };
 
 }  // namespace quorvel::page

@@ -42,8 +42,18 @@ mergeInto(LibraryManager.library, {
         return 0;
       }
     },
-    // Every input: a press, release, cancelled press or click of a control.
-    deliver: function (control, action, inside) { quorvelPage.call('_quorvel_input', control, action, inside); },
+    // A click with no pointer of a control, and RESET's every click.
+    deliver: function (control) { quorvelPage.call('_quorvel_input', control); },
+    // The left button at the event's point, in CSS pixels of the card's box whatever its scale:
+    // a press (0), release (1) or cancelled press (2). True when the card window took a press.
+    point: function (input, event) {
+      var form = quorvelPage.form;
+      var box = form.getBoundingClientRect();
+      var scale = form.offsetWidth > 0 ? box.width / form.offsetWidth : 1;
+      var x = Math.floor((event.clientX - box.left) / scale);
+      var y = Math.floor((event.clientY - box.top) / scale);
+      return quorvelPage.call('_quorvel_pointer', input, x, y) !== 0;
+    },
     // What stops a handler after its error has been reported.
     stop: new Error('the card stopped after an error'),
     // The runtime aborted (short of memory, say) while the card was playing: its error box, as
@@ -93,7 +103,7 @@ mergeInto(LibraryManager.library, {
       if (control < 0) return;
       event.preventDefault();
       event.stopPropagation();
-      quorvelPage.deliver(control, 3, 0);
+      quorvelPage.deliver(control);
     }, true);
     // The keys of the focused control go to the card window first; what it takes goes no further
     // (no scrolling, and no click of the browser's own for Return on RESET, held or not).
@@ -108,6 +118,20 @@ mergeInto(LibraryManager.library, {
     form.addEventListener('focusin', function (event) {
       var control = quorvelPage.controlOf(event.target);
       if (control >= 0) quorvelPage.call('_quorvel_focus', control);
+    });
+    // The left button goes to the card window as points, which decides what it lands on; a
+    // press it takes keeps the pointer until its release, wherever that is. RESET's are its own.
+    form.addEventListener('pointerdown', function (event) {
+      if (!event.isPrimary || event.button !== 0 || event.target.closest('button')) return;
+      event.preventDefault();
+      if (quorvelPage.point(0, event)) form.setPointerCapture(event.pointerId);
+    });
+    form.addEventListener('pointerup', function (event) {
+      if (!event.isPrimary || event.button !== 0 || !form.hasPointerCapture(event.pointerId)) return;
+      quorvelPage.point(1, event);
+    });
+    form.addEventListener('pointercancel', function (event) {
+      if (form.hasPointerCapture(event.pointerId)) quorvelPage.point(2, event);
     });
     form.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     form.addEventListener('dragstart', function (event) { event.preventDefault(); });
@@ -128,23 +152,9 @@ mergeInto(LibraryManager.library, {
     style.font = UTF8ToString(font, fontLength);
     style.textAlign = alignLeft ? 'left' : 'center';
     if (!visible) style.display = 'none';
-    // A press and its release, wherever it ends: the label keeps the pointer until then.
-    label.addEventListener('pointerdown', function (event) {
-      if (!event.isPrimary || event.button !== 0) return;
-      event.preventDefault();
-      label.setPointerCapture(event.pointerId);
-      quorvelPage.deliver(id, 0, 0);
-    });
-    label.addEventListener('pointerup', function (event) {
-      if (!event.isPrimary || event.button !== 0) return;
-      var r = label.getBoundingClientRect();
-      var inside = event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom;
-      quorvelPage.deliver(id, 1, inside ? 1 : 0);
-    });
-    label.addEventListener('pointercancel', function () { quorvelPage.deliver(id, 2, 0); });
     // A click with no press before it: a screen reader's or the keyboard's, never the mouse's.
     label.addEventListener('click', function (event) {
-      if (event.detail === 0) quorvelPage.deliver(id, 3, 0);
+      if (event.detail === 0) quorvelPage.deliver(id);
     });
     quorvelPage.controls[id] = label;
     quorvelPlace(label, id, reading);
@@ -157,6 +167,13 @@ mergeInto(LibraryManager.library, {
       label.style.backgroundColor = quorvelColour(back);
       label.style.color = quorvelColour(fore);
       label.classList.toggle('edge', edge !== 0);
+    } catch (error) { quorvelFail(error); }
+  },
+
+  quorvel_page_edge_lines__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_edge_lines: function (id, css, length) {
+    try {
+      quorvelPage.controls[id].style.setProperty('--edge-lines', UTF8ToString(css, length));
     } catch (error) { quorvelFail(error); }
   },
 
@@ -199,7 +216,7 @@ mergeInto(LibraryManager.library, {
     style.height = height + 'px';
     style.font = UTF8ToString(font, fontLength);
     // Mouse, touch, Space, Return and a screen reader's press all arrive as a click.
-    button.addEventListener('click', function () { quorvelPage.deliver(id, 3, 0); });
+    button.addEventListener('click', function () { quorvelPage.deliver(id); });
     quorvelPage.controls[id] = button;
     quorvelPlace(button, id, reading);
   },

@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "window/reader_items.h"
 #include "window/handler_errors.h"
@@ -17,53 +18,78 @@ namespace {
 
 FormPage* current = nullptr;
 
-// CSS pixels are 96-dpi pixels: the design's rectangles at 96 dpi, whatever the device's scale.
-PixelRect CssRect(const TwipsRect& rect) { return ToPixels(rect); }
+// The page's colour for one of the desktop's edge colours (page.css names them).
+std::string_view CssColourOf(Colour::Kind kind) {
+  switch (kind) {
+    case Colour::Kind::ButtonShadow: return "var(--edge-shadow)";
+    case Colour::Kind::ButtonDarkShadow: return "var(--edge-dark-shadow)";
+    case Colour::Kind::ButtonHighlight: return "var(--edge-highlight)";
+    case Colour::Kind::ButtonLight: return "var(--edge-light)";
+    case Colour::Kind::ButtonText: return "ButtonText";
+    case Colour::Kind::ButtonFace:
+    case Colour::Kind::Fixed: break;
+  }
+  return "ButtonFace";
+}
+
+// The edge's lines as inset shadows, one pixel each, the first on top: the outer ones, then
+// the inner ones.
+std::string EdgeLines(const EdgeColours& edge) {
+  std::string css = "inset -1px -1px 0 ";
+  css += CssColourOf(edge.outerBottomRight);
+  css += ", inset 1px 1px 0 ";
+  css += CssColourOf(edge.outerTopLeft);
+  css += ", inset -2px -2px 0 ";
+  css += CssColourOf(edge.innerBottomRight);
+  css += ", inset 2px 2px 0 ";
+  css += CssColourOf(edge.innerTopLeft);
+  return css;
+}
 
 }  // namespace
 
-LabelElement::LabelElement(int id, Label& label) : id_(id), label_(label) {
-  const ControlDesign& design = label.Design();
-  const PixelRect r = CssRect(design.rect);
-  const WebFont font = ControlFont(design);
+LabelElement::LabelElement(int id, ControlSource& label) : id_(id), label_(label) {
+  const ResolvedControl control = Resolved();
+  const PixelRect& r = control.rect;
+  const WebFont font = ControlFont(*control.design);
   const std::string css = font.Css();
-  quorvel_page_label(id, r.left, r.top, r.Width(), r.Height(), design.alignment == Alignment::Left ? 1 : 0,
-                     design.visible ? 1 : 0, css.data(), css.size(), ReadingIndex(design));
+  quorvel_page_label(id, r.left, r.top, r.Width(), r.Height(), control.alignment == Alignment::Left ? 1 : 0,
+                     control.visible ? 1 : 0, css.data(), css.size(), control.readingIndex);
   quorvel_page_line_height(id, LineHeight(font));
+  const std::string edge = EdgeLines(control.edgeColours);
+  quorvel_page_edge_lines(id, edge.data(), edge.size());
   Paint();
   Name();
-  label.AttachView(*this);
 }
 
 void LabelElement::Changed(LabelChanges changes) {
   if (changes.looks) Paint();
   // The focused number is the card's one stop of the page's Tab order, and holds its focus.
-  if (changes.focus) quorvel_page_focus_mark(id_, label_.HasFocusMark() ? 1 : 0);
+  if (changes.focus) quorvel_page_focus_mark(id_, Resolved().focusMark ? 1 : 0);
   if (changes.name || changes.mark) Name();
 }
 
 void LabelElement::Paint() {
-  quorvel_page_paint(id_, page::Packed(label_.BackColor()), page::Packed(label_.ForeColor()),
-                     label_.BorderStyle() == 1 ? 1 : 0);
+  const ResolvedControl control = Resolved();
+  quorvel_page_paint(id_, page::Packed(control.back.rgb), page::Packed(control.fore.rgb), control.edge ? 1 : 0);
 }
 
 void LabelElement::Name() {
-  const std::string& caption = label_.Caption();
-  quorvel_page_caption(id_, caption.data(), caption.size());
-  const ReaderItem item = ReaderItemOf(label_);
+  const ResolvedControl control = Resolved();
+  quorvel_page_caption(id_, control.caption.data(), control.caption.size());
+  const ReaderItem& item = control.reader;
   if (!item.shown) return;
   // ARIA names no actions: the browser gives a check box its own (a click), which marks it.
   const int role = item.role == AccessibleRole::CheckBox ? 0 : 1;
   quorvel_page_accessible(id_, role, item.name.data(), item.name.size(), item.checked ? 1 : 0);
 }
 
-ButtonElement::ButtonElement(int id, PushButton& button) : id_(id), button_(button) {
-  const ControlDesign& design = button.Design();
-  const PixelRect r = CssRect(design.rect);
-  const std::string css = ControlFont(design).Css();
-  quorvel_page_button(id, r.left, r.top, r.Width(), r.Height(), design.caption.data(), design.caption.size(),
-                      css.data(), css.size(), ReadingIndex(design));
-  button.AttachView(*this);
+ButtonElement::ButtonElement(int id, ControlSource& button) : id_(id), button_(button) {
+  const ResolvedControl control = button.Resolved(kUsualDpi);
+  const PixelRect& r = control.rect;
+  const std::string css = ControlFont(*control.design).Css();
+  quorvel_page_button(id, r.left, r.top, r.Width(), r.Height(), control.caption.data(), control.caption.size(),
+                      css.data(), css.size(), control.readingIndex);
 }
 
 FormPage::FormPage(const FormDesign& design, FrontEnd& frontEnd) : frontEnd_(frontEnd) {
@@ -79,20 +105,21 @@ FormPage::~FormPage() {
 FormPage* FormPage::Current() { return current; }
 
 // Each control is appended in front of the ones before it.
-void FormPage::AddLabel(Label& label) {
+LabelView& FormPage::AddLabel(ControlSource& label) {
   const int id = static_cast<int>(labels_.size());
-  labels_.push_back(std::make_unique<LabelElement>(id, label));
+  return *labels_.emplace_back(std::make_unique<LabelElement>(id, label));
 }
 
-void FormPage::AddButton(PushButton& button) {
+ButtonView& FormPage::AddButton(ControlSource& button) {
   buttonId_ = 1000;
   button_ = std::make_unique<ButtonElement>(buttonId_, button);
+  return *button_;
 }
 
 void FormPage::SetKeyboard(KeyboardInput& keyboard) {
   keyboard_ = &keyboard;
   for (std::size_t id = 0; id < labels_.size(); ++id) {
-    const ControlDesign& design = labels_[id]->Model().Design();
+    const ControlDesign& design = *labels_[id]->Resolved().design;
     if (IsCellElement(design.role) && design.index == keyboard.Position()) quorvel_page_tab_stop(static_cast<int>(id));
   }
 }
@@ -111,30 +138,40 @@ void FormPage::FocusArrived(int control) {
         if (control == buttonId_) {
           keyboard_->FocusArrived(FocusStop::Reset);
         } else if (control >= 0 && control < static_cast<int>(labels_.size())) {
-          const ControlDesign& design = labels_[static_cast<std::size_t>(control)]->Model().Design();
+          const ControlDesign& design = *labels_[static_cast<std::size_t>(control)]->Resolved().design;
           if (IsCellElement(design.role)) keyboard_->CellFocusArrived(design.index);
         }
       },
       frontEnd_);
 }
 
-void FormPage::Deliver(int control, page::Input input, bool inside) {
-  InvokeHandler([&] { DeliverNow(control, input, inside); }, frontEnd_);
+void FormPage::Deliver(int control) {
+  InvokeHandler([&] { DeliverNow(control); }, frontEnd_);
 }
 
-void FormPage::DeliverNow(int control, page::Input input, bool inside) {
+void FormPage::DeliverNow(int control) {
   if (control == buttonId_) {
-    if (input == page::Input::Click) button_->Model().Click();
+    button_->Source().Click();
     return;
   }
   if (control < 0 || control >= static_cast<int>(labels_.size())) return;
-  Label& label = labels_[static_cast<std::size_t>(control)]->Model();
-  switch (input) {
-    case page::Input::Press: label.Press(); break;
-    case page::Input::Release: label.Release(inside); break;
-    case page::Input::Cancel: label.CancelPress(); break;
-    case page::Input::Click: label.Click(); break;
-  }
+  labels_[static_cast<std::size_t>(control)]->Source().Click();
+}
+
+bool FormPage::DeliverPointer(page::Input input, PixelPoint point) {
+  bool taken = false;
+  if (pointer_ == nullptr) return taken;
+  InvokeHandler(
+      [&] {
+        switch (input) {
+          case page::Input::Press: taken = pointer_->Press(point, kUsualDpi); break;
+          case page::Input::Release: pointer_->Release(point, kUsualDpi); break;
+          case page::Input::Cancel: pointer_->CancelPress(); break;
+          case page::Input::Click: break;
+        }
+      },
+      frontEnd_);
+  return taken;
 }
 
 void FormPage::ReportError(const char* what) noexcept { ReportHandlerError(what, frontEnd_); }
@@ -160,11 +197,17 @@ void WebFrontEnd::EndAfterError() noexcept { quorvel_page_end(); }
 
 }  // namespace quorvel
 
-// The page's one input entry: every press, release, cancelled press and click of a control.
-extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_input(int control, int input, int inside) {
-  if (quorvel::FormPage* form = quorvel::FormPage::Current()) {
-    form->Deliver(control, static_cast<quorvel::page::Input>(input), inside != 0);
-  }
+// The page's input entry for a click with no pointer (a screen reader's, the keyboard's) of a
+// control, and RESET's every click.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_input(int control) {
+  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->Deliver(control);
+}
+
+// The page's pointer entry: the left button's press, release or cancelled press at a point of
+// the card in CSS pixels. 1 when the card window took the press.
+extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_pointer(int input, int x, int y) {
+  quorvel::FormPage* form = quorvel::FormPage::Current();
+  return form != nullptr && form->DeliverPointer(static_cast<quorvel::page::Input>(input), {x, y}) ? 1 : 0;
 }
 
 // A key pressed in the page while one of its controls has the focus: 1 when the card window

@@ -5,39 +5,40 @@
 #include <string_view>
 #include <vector>
 
+#include "window/display_scale.h"
 #include "window/front_end.h"
-#include "window/label.h"
-#include "window/push_button.h"
 #include "window/web/page.h"
 
 namespace quorvel {
 
-// One label as an element of the page: an absolutely placed box at the design rectangle in
-// CSS pixels (15 twips to one), its caption in a child clipped to the caption area.
+// One label as an element of the page: an absolutely placed box at its rectangle as the card
+// window resolves it in CSS pixels (96-dpi pixels), its caption in a child clipped to the
+// caption area.
 class LabelElement final : public LabelView {
  public:
-  LabelElement(int id, Label& label);
+  LabelElement(int id, ControlSource& label);
   void Changed(LabelChanges changes) override;
-  Label& Model() { return label_; }
+  ControlSource& Source() { return label_; }
+  ResolvedControl Resolved() const { return label_.Resolved(kUsualDpi); }
 
  private:
   void Paint();
   void Name();
 
   int id_;
-  Label& label_;
+  ControlSource& label_;
 };
 
 // RESET as a real <button>: the page's own focus, keys and screen-reader press.
 class ButtonElement final : public ButtonView {
  public:
-  ButtonElement(int id, PushButton& button);
+  ButtonElement(int id, ControlSource& button);
   void TakeFocus() override { quorvel_page_focus(id_); }
-  PushButton& Model() { return button_; }
+  ControlSource& Source() { return button_; }
 
  private:
   int id_;
-  PushButton& button_;
+  ControlSource& button_;
 };
 
 // The window as the page: one box of the client area's size, the controls inside it.
@@ -46,18 +47,23 @@ class FormPage final : public FormWindow {
   FormPage(const FormDesign& design, FrontEnd& frontEnd);
   ~FormPage() override;
 
-  void AddLabel(Label& label) override;
-  void AddButton(PushButton& button) override;
+  LabelView& AddLabel(ControlSource& label) override;
+  ButtonView& AddButton(ControlSource& button) override;
   void Show() override { quorvel_page_show(); }
   void SetDesktopColoursHandler(std::function<void()> handler) override { desktopColours_ = std::move(handler); }
   void Announce(std::string_view news) override { quorvel_page_announce(news.data(), news.size()); }
   // Orca in Chromium does not speak a focused check box's new aria-checked: the news tells it.
   bool ReadersSpeakFocusedState() const override { return false; }
   void SetKeyboard(KeyboardInput& keyboard) override;
+  void SetPointer(PointerInput& pointer) override { pointer_ = &pointer; }
 
-  // What the page's input entry delivers, by control number. An error that escapes the card
-  // window's own handling (its news told after a handler) is handled as one in a handler.
-  void Deliver(int control, page::Input input, bool inside);
+  // A click with no pointer of a control, by its number, as the page's input entry delivers
+  // it. An error that escapes the card window's own handling (its news told after a handler)
+  // is handled as one in a handler.
+  void Deliver(int control);
+  // The left button at a point of the card (CSS pixels of its box), as the page's pointer entry
+  // delivers it: true when the card window took a press, and the page holds the pointer for it.
+  bool DeliverPointer(page::Input input, PixelPoint point);
   void DesktopColoursChanged();
   // An error the page met, reported as the card window reports an error in a handler.
   void ReportError(const char* what) noexcept;
@@ -70,7 +76,7 @@ class FormPage final : public FormWindow {
   static FormPage* Current();
 
  private:
-  void DeliverNow(int control, page::Input input, bool inside);
+  void DeliverNow(int control);
 
   FrontEnd& frontEnd_;
   std::vector<std::unique_ptr<LabelElement>> labels_;
@@ -78,6 +84,7 @@ class FormPage final : public FormWindow {
   int buttonId_ = -1;
   std::function<void()> desktopColours_;
   KeyboardInput* keyboard_ = nullptr;
+  PointerInput* pointer_ = nullptr;
 };
 
 // The front end on the page: its elements, the browser's system colours, a dialog for errors.

@@ -1,8 +1,10 @@
 // The form window as screen readers see it (accessible_form.h serves it over MSAA).
 #include <string>
 
+#include "window/hit_test.h"
 #include "window/reader_items.h"
 #include "window/win32/form_window_win32.h"
+#include "window/win32/pixel_rects.h"
 #include "window/win32/text.h"
 
 namespace quorvel {
@@ -31,7 +33,7 @@ AccessibleItem MsaaItem(const ReaderItem& item, RECT rect, long extraState) {
 
 }  // namespace
 
-long Win32FormWindow::ChildIdOf(const Win32Label& label) const { return ReadingIndex(label.Design()) + 1; }
+long Win32FormWindow::ChildIdOf(const Win32Label& label) const { return label.Resolved(dpi_).readingIndex + 1; }
 
 long Win32FormWindow::ButtonId() const { return ReadingIndex(OnlyControlOf(ControlRole::Reset)) + 1; }
 
@@ -53,29 +55,23 @@ AccessibleItem Win32FormWindow::Item(long child) const {
   }
   if (child == ButtonId()) {
     if (!button_) return {ROLE_SYSTEM_PUSHBUTTON, L"", STATE_SYSTEM_UNAVAILABLE, L"", RECT{0, 0, 0, 0}};
-    const ReaderItem item = ReaderItemOf(button_->Model());
-    return MsaaItem(item, PixelRectOf(item.rect), button_->Focused() ? STATE_SYSTEM_FOCUSED : 0);
+    const ResolvedControl button = button_->Source().Resolved(dpi_);
+    return MsaaItem(button.reader, ToRect(button.rect), button_->Focused() ? STATE_SYSTEM_FOCUSED : 0);
   }
   if (const Win32Label* view = LabelOfChild(child)) {
     // The window itself holds the focus for the card (the numbers are windowless).
     const bool focused = view == focusCell_ && GetFocus() == hwnd_;
-    const ReaderItem item = ReaderItemOf(view->Model());
-    return MsaaItem(item, PixelRectOf(item.rect), focused ? STATE_SYSTEM_FOCUSED : 0);
+    const ResolvedControl label = view->Resolved(dpi_);
+    return MsaaItem(label.reader, ToRect(label.rect), focused ? STATE_SYSTEM_FOCUSED : 0);
   }
   return {ROLE_SYSTEM_STATICTEXT, L"", 0, L"", RECT{0, 0, 0, 0}};
 }
 
+// The control the card window's hit test finds there, as a press would.
 long Win32FormWindow::ItemAt(POINT client) const {
-  if (button_) {
-    const RECT r = PixelRectOf(button_->Model().Design().rect);
-    if (PtInRect(&r, client)) return ButtonId();
-  }
-  for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
-    if (!ShownToScreenReaders((*it)->Design())) continue;
-    const RECT r = PixelRectOf((*it)->Design().rect);
-    if (PtInRect(&r, client)) return ChildIdOf(**it);
-  }
-  return CHILDID_SELF;
+  const ControlDesign* control = ControlAt({static_cast<int>(client.x), static_cast<int>(client.y)}, dpi_);
+  const int reading = control != nullptr ? ReadingIndex(*control) : -1;
+  return reading >= 0 ? reading + 1 : CHILDID_SELF;
 }
 
 long Win32FormWindow::FocusedItem() const {
@@ -85,10 +81,10 @@ long Win32FormWindow::FocusedItem() const {
 
 void Win32FormWindow::DoDefaultAction(long child) {
   if (child == ButtonId()) {
-    if (button_) button_->Model().Click();
+    if (button_) button_->Source().Click();
     return;
   }
-  if (const Win32Label* view = LabelOfChild(child)) view->Model().Click();
+  if (const Win32Label* view = LabelOfChild(child)) view->Source().Click();
 }
 
 }  // namespace quorvel

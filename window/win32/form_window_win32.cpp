@@ -80,14 +80,15 @@ Win32FormWindow::~Win32FormWindow() {
   if (buffer_ != nullptr) DeleteObject(buffer_);
 }
 
-void Win32FormWindow::AddLabel(Label& label) {
+LabelView& Win32FormWindow::AddLabel(ControlSource& label) {
   // The window is not shown yet: its first paint shows the label as it stands.
-  labels_.push_back(std::make_unique<Win32Label>(*this, label));
+  return *labels_.emplace_back(std::make_unique<Win32Label>(*this, label));
 }
 
-void Win32FormWindow::AddButton(PushButton& button) {
+ButtonView& Win32FormWindow::AddButton(ControlSource& button) {
   button_ = std::make_unique<Win32PushButton>(hwnd_, button, kButtonId);
   PlaceButton();
+  return *button_;
 }
 
 void Win32FormWindow::Show() {
@@ -109,8 +110,6 @@ void Win32FormWindow::SetDesktopColoursHandler(std::function<void()> handler) {
   onDesktopColours_ = std::move(handler);
 }
 
-RECT Win32FormWindow::PixelRectOf(const TwipsRect& rect) const { return ToRect(ToPixels(rect, dpi_)); }
-
 SIZE Win32FormWindow::ClientSize() const {
   return {Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
 }
@@ -123,10 +122,10 @@ SIZE Win32FormWindow::FrameSize(int dpi) const {
 
 void Win32FormWindow::PlaceButton() {
   if (!button_) return;
-  const ControlDesign& design = button_->Model().Design();
-  const RECT r = PixelRectOf(design.rect);
+  const ResolvedControl button = button_->Source().Resolved(dpi_);
+  const RECT r = ToRect(button.rect);
   HDC dc = GetDC(hwnd_);
-  HFONT font = fonts_.For(design.font, dpi_, dc);
+  HFONT font = fonts_.For(button.design->font, dpi_, dc);
   ReleaseDC(hwnd_, dc);
   SendMessageW(button_->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowPos(button_->Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -135,13 +134,14 @@ void Win32FormWindow::PlaceButton() {
 }
 
 void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChanges changes) {
-  if (changes.looks && label.Shown()) {
-    const RECT r = PixelRectOf(label.Design().rect);
+  const ResolvedControl resolved = label.Resolved(dpi_);
+  if (changes.looks && resolved.visible) {
+    const RECT r = ToRect(resolved.rect);
     InvalidateRect(hwnd_, &r, FALSE);
   }
-  const long child = ChildIdOf(label);
+  const long child = resolved.readingIndex + 1;
   if (changes.focus) {
-    if (label.Model().HasFocusMark()) {
+    if (resolved.focusMark) {
       focusCell_ = &label;
       // The window takes the focus from RESET (its WM_SETFOCUS tells screen readers), or has it.
       if (GetFocus() == hwnd_) {
@@ -178,26 +178,16 @@ void Win32FormWindow::Paint() {
   SetDCBrushColor(bufferDc_, RGB(design_.back.red, design_.back.green, design_.back.blue));
   FillRect(bufferDc_, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   for (const auto& label : labels_) {
-    if (!label->Shown()) continue;
-    const RECT r = PixelRectOf(label->Design().rect);
+    const ResolvedControl resolved = label->Resolved(dpi_);
+    if (!resolved.visible) continue;
+    const RECT r = ToRect(resolved.rect);
     RECT overlap{};
     if (!IntersectRect(&overlap, &r, &ps.rcPaint)) continue;
-    PaintLabel(bufferDc_, *label, r, fonts_.For(label->Design().font, dpi_, bufferDc_));
+    PaintLabel(bufferDc_, resolved, label->WideCaption(), fonts_.For(resolved.design->font, dpi_, bufferDc_));
   }
   BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
          ps.rcPaint.bottom - ps.rcPaint.top, bufferDc_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
   EndPaint(hwnd_, &ps);
-}
-
-Label* Win32FormWindow::ClickableLabelAt(POINT client) const {
-  for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
-    if (!(*it)->Shown()) continue;
-    const RECT r = PixelRectOf((*it)->Design().rect);
-    if (!PtInRect(&r, client)) continue;
-    Label& label = (*it)->Model();
-    return label.Clickable() ? &label : nullptr;
-  }
-  return nullptr;
 }
 
 void Win32FormWindow::OnDpiChanged(int saidDpi, LPARAM suggestedRect) {
@@ -250,31 +240,27 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint();
       return 0;
     case WM_LBUTTONDOWN: {
-      // The press goes to the front-most shown label under the mouse, which is held for it
-      // until the release; the label decides what makes a click.
-      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      pressed_ = ClickableLabelAt(at);
-      if (pressed_ != nullptr) {
-        pressed_->Press();
-        SetCapture(hwnd_);
-      }
+      // The card window decides what the press lands on; the mouse is held for a press it
+      // took until the release.
+      const PixelPoint at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      pressing_ = pointer_ != nullptr && pointer_->Press(at, dpi_);
+      if (pressing_) SetCapture(hwnd_);
       return 0;
     }
     case WM_LBUTTONUP: {
-      Label* pressed = std::exchange(pressed_, nullptr);
+      const bool pressing = std::exchange(pressing_, false);
       if (GetCapture() == hwnd_) ReleaseCapture();
-      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      // Inside: the same label is the front-most one under the mouse again.
-      if (pressed != nullptr) pressed->Release(ClickableLabelAt(at) == pressed);
+      const PixelPoint at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (pressing) pointer_->Release(at, dpi_);
       return 0;
     }
     case WM_CAPTURECHANGED:
       // Another window took the mouse: the press ends without a release.
-      if (reinterpret_cast<HWND>(lParam) != hwnd_ && pressed_ != nullptr) std::exchange(pressed_, nullptr)->CancelPress();
+      if (reinterpret_cast<HWND>(lParam) != hwnd_ && std::exchange(pressing_, false)) pointer_->CancelPress();
       return 0;
     case WM_COMMAND:
       if (button_ && reinterpret_cast<HWND>(lParam) == button_->Handle() && HIWORD(wParam) == BN_CLICKED) {
-        button_->Model().Click();
+        button_->Source().Click();
       }
       return 0;
     case WM_ACTIVATE:

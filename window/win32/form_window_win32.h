@@ -8,8 +8,6 @@
 
 #include "window/design_table.h"
 #include "window/front_end.h"
-#include "window/label.h"
-#include "window/push_button.h"
 #include "window/win32/accessible_form.h"
 #include "window/win32/fonts.h"
 #include "window/win32/label_win32.h"
@@ -30,17 +28,15 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   Win32FormWindow(const Win32FormWindow&) = delete;
   Win32FormWindow& operator=(const Win32FormWindow&) = delete;
 
-  void AddLabel(Label& label) override;
-  void AddButton(PushButton& button) override;
+  LabelView& AddLabel(ControlSource& label) override;
+  ButtonView& AddButton(ControlSource& button) override;
   void Show() override;
   void SetDesktopColoursHandler(std::function<void()> handler) override;
   void Announce(std::string_view news) override;
   // Screen readers speak a focused check box's new state (its state-change event).
   bool ReadersSpeakFocusedState() const override { return true; }
   void SetKeyboard(KeyboardInput& keyboard) override;
-
-  // A design rectangle in pixels at the window's dpi (twips.h: each edge on its own).
-  RECT PixelRectOf(const TwipsRect& rect) const;
+  void SetPointer(PointerInput& pointer) override { pointer_ = &pointer; }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -59,7 +55,6 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   SIZE FrameSize(int dpi) const;  // the whole window around that client area at `dpi`
   void PlaceButton();
   void Paint();
-  Label* ClickableLabelAt(POINT client) const;  // the front-most shown label there, if clickable
   // A new dpi, as the system has it for the window; the message's dpi and rectangle are advice.
   void OnDpiChanged(int saidDpi, LPARAM suggestedRect);
   // Screen readers' child ids (form_accessible_items.cpp).
@@ -75,7 +70,8 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   std::unique_ptr<Win32PushButton> button_;
   std::function<void()> onDesktopColours_;
   FontSet fonts_;
-  Label* pressed_ = nullptr;
+  PointerInput* pointer_ = nullptr;
+  bool pressing_ = false;  // the card window took a left press, and the window holds the mouse for it
   KeyboardInput* keyboard_ = nullptr;
   // The cell with the card's focus mark, while it has it: the window itself then holds the
   // focus, and screen readers are told the cell has it.

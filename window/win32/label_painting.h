@@ -1,13 +1,15 @@
 #pragma once
 
-#include "window/win32/label_win32.h"
+#include <string>
+
+#include "window/resolved_control.h"
 #include "window/win32/windows_api.h"
 
 namespace quorvel {
 
-// Draws one label into `dc` at `rect`: the opaque fill, the desktop's sunken 3-D edge for
-// border style 1, then the caption from the top, wrapped at spaces and clipped to the label
-// (inside the edge, where there is one).
-void PaintLabel(HDC dc, const Win32Label& view, const RECT& rect, HFONT font);
+// Draws one label into `dc` as the card window resolves it at the window's dpi: the opaque
+// fill, the desktop's 3-D edge where it has one, then `caption` (the label's, in UTF-16) from
+// the top, wrapped at spaces and clipped to its caption area.
+void PaintLabel(HDC dc, const ResolvedControl& label, const std::wstring& caption, HFONT font);
 
 }  // namespace quorvel

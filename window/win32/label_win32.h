@@ -4,7 +4,6 @@
 
 #include "window/design_table.h"
 #include "window/front_end.h"
-#include "window/label.h"
 
 namespace quorvel {
 
@@ -20,27 +19,24 @@ class LabelHost {
 };
 
 // The Win32 window's view of one label of the card window: no window of its own. The window
-// paints it (label_painting.h) and hands it the mouse; the label itself holds its state and
-// the click rule.
+// paints it (label_painting.h) as the card window resolves it at the window's dpi.
 class Win32Label final : public LabelView {
  public:
-  // Attaches itself as the label's view.
-  Win32Label(LabelHost& host, Label& label);
+  Win32Label(LabelHost& host, ControlSource& label);
   Win32Label(const Win32Label&) = delete;
   Win32Label& operator=(const Win32Label&) = delete;
   ~Win32Label() = default;
 
   void Changed(LabelChanges changes) override;
 
-  Label& Model() const { return label_; }
-  const ControlDesign& Design() const { return label_.Design(); }
-  bool Shown() const { return label_.Design().visible; }
+  ControlSource& Source() const { return label_; }
+  ResolvedControl Resolved(int dpi) const { return label_.Resolved(dpi); }
   // The caption in UTF-16, converted once per change.
   const std::wstring& WideCaption() const { return wideCaption_; }
 
  private:
   LabelHost& host_;
-  Label& label_;
+  ControlSource& label_;
   std::wstring wideCaption_;
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "window/display_scale.h"
 #include "window/win32/message_trust.h"
 #include "window/win32/keys_win32.h"
 #include "window/win32/text.h"
@@ -15,8 +16,8 @@ constexpr const wchar_t* kSelfProperty = L"Quorvel.PushButton";
 
 }  // namespace
 
-Win32PushButton::Win32PushButton(HWND parent, PushButton& button, int id) : button_(button) {
-  const std::wstring caption = Widen(button.Design().caption);
+Win32PushButton::Win32PushButton(HWND parent, ControlSource& button, int id) : button_(button) {
+  const std::wstring caption = Widen(button.Resolved(kUsualDpi).caption);
   hwnd_ = CreateWindowExW(0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                           nullptr);
@@ -24,7 +25,6 @@ Win32PushButton::Win32PushButton(HWND parent, PushButton& button, int id) : butt
   SetPropW(hwnd_, kSelfProperty, this);
   buttonProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32PushButton::KeyFilter)));
-  button_.AttachView(*this);
 }
 
 Win32PushButton::~Win32PushButton() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "window/front_end.h"
-#include "window/push_button.h"
 #include "window/win32/windows_api.h"
 
 namespace quorvel {
@@ -9,11 +8,10 @@ namespace quorvel {
 // RESET: a real BUTTON control, child of the form window, the view of the card window's push
 // button. Space clicks it as every button does; its other keys (Tab, Return, keypad Enter) go
 // to the card window's keyboard, which clicks it on Return and Enter (outside a dialog a button
-// ignores them). Every click goes to the model's Click(), which runs its handler.
+// ignores them). Every click goes to the card window's button, which runs its handler.
 class Win32PushButton final : public ButtonView {
  public:
-  // Attaches itself as the button's view.
-  Win32PushButton(HWND parent, PushButton& button, int id);
+  Win32PushButton(HWND parent, ControlSource& button, int id);
   ~Win32PushButton();
   Win32PushButton(const Win32PushButton&) = delete;
   Win32PushButton& operator=(const Win32PushButton&) = delete;
@@ -21,14 +19,14 @@ class Win32PushButton final : public ButtonView {
   void TakeFocus() override;
   void SetKeyboard(KeyboardInput& keyboard) { keyboard_ = &keyboard; }
 
-  PushButton& Model() const { return button_; }
+  ControlSource& Source() const { return button_; }
   HWND Handle() const { return hwnd_; }
   bool Focused() const { return GetFocus() == hwnd_; }
 
  private:
   static LRESULT CALLBACK KeyFilter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-  PushButton& button_;
+  ControlSource& button_;
   HWND hwnd_ = nullptr;
   WNDPROC buttonProc_ = nullptr;
   KeyboardInput* keyboard_ = nullptr;

@@ -31,10 +31,20 @@ std::unique_ptr<FormWindow> Win32FrontEnd::CreateFormWindow(const FormDesign& de
   return std::make_unique<Win32FormWindow>(design);
 }
 
+// The system colour of each kind. The labels' edges take theirs through DrawEdge, which reads
+// the same four colours itself (label_painting.cpp).
 Rgb Win32FrontEnd::DesktopColour(Colour::Kind kind) const {
-  // The four 3-D edge colours (COLOR_3DSHADOW, COLOR_3DDKSHADOW, COLOR_3DHILIGHT, COLOR_3DLIGHT)
-  // reach the labels through DrawEdge, which reads them itself (label_painting.cpp).
-  const COLORREF c = GetSysColor(kind == Colour::Kind::ButtonText ? COLOR_BTNTEXT : COLOR_BTNFACE);
+  int index = COLOR_BTNFACE;
+  switch (kind) {
+    case Colour::Kind::ButtonText: index = COLOR_BTNTEXT; break;
+    case Colour::Kind::ButtonShadow: index = COLOR_3DSHADOW; break;
+    case Colour::Kind::ButtonDarkShadow: index = COLOR_3DDKSHADOW; break;
+    case Colour::Kind::ButtonHighlight: index = COLOR_3DHILIGHT; break;
+    case Colour::Kind::ButtonLight: index = COLOR_3DLIGHT; break;
+    case Colour::Kind::ButtonFace:
+    case Colour::Kind::Fixed: break;
+  }
+  const COLORREF c = GetSysColor(index);
   return {GetRValue(c), GetGValue(c), GetBValue(c)};
 }
 
