@@ -14,7 +14,11 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 from html import escape as html_escape
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window", "web"))
+import fill_page  # noqa: E402
 
 # Subsets keep the names that carry the copyright and licence, and no hinting.
 SUBSET_FLAGS = ["--flavor=woff2", "--layout-features=kern", "--no-hinting", "--desubroutinize",
@@ -127,11 +131,12 @@ def main():
     parser.add_argument("--html", required=True)
     parser.add_argument("--sw", required=True)
     parser.add_argument("--manifest", required=True)
+    parser.add_argument("--values", required=True, help="the page's constants (page_values) as JSON")
     parser.add_argument("--font-texts", nargs=argparse.REMAINDER,
                         help="the command that prints FACE<TAB>CHARACTERS lines")
     parser.add_argument("--font", action="append", default=[],
-                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE[,LICENCE][:METRICS] (the licence texts shipped "
-                             "beside it; the face whose line metrics it takes)")
+                        help="FACE=FILE_NAME:SOURCE:LICENCE[,LICENCE][:METRICS] (the licence texts shipped "
+                             "beside it; the face whose line metrics it takes); its weight is the page's")
     parser.add_argument("--icon-js", help="the page script that always deals one card")
     parser.add_argument("--icon-size", action="append", type=int, default=[])
     parser.add_argument("--tools", help="the folder of the DevTools client (cdp.py, serve.py)")
@@ -139,6 +144,8 @@ def main():
     parser.add_argument("--single", required=True)
     parser.add_argument("--pyftsubset", default="/usr/bin/pyftsubset")
     args = parser.parse_args()
+    values = fill_page.load(args.values)
+    weights = fill_page.weights(values)
 
     texts = {}
     printed = subprocess.run(args.font_texts, check=True, capture_output=True, text=True).stdout
@@ -154,8 +161,8 @@ def main():
     fonts = []
     for entry in args.font:
         face, _, rest = entry.partition("=")
-        name, weight, source, licence, *metrics = rest.split(":")
-        if face not in texts:
+        name, source, licence, *metrics = rest.split(":")
+        if face not in texts or face not in weights:
             raise SystemExit("no captions use the face " + face)
         target = os.path.join(args.site, "fonts", name)
         subprocess.run([args.pyftsubset, source, "--text=" + texts[face], "--output-file=" + target, *SUBSET_FLAGS],
@@ -167,16 +174,16 @@ def main():
             else:
                 text_name = os.path.basename(text) + ".txt"
             shutil.copyfile(text, os.path.join(args.site, "fonts", text_name))
-        fonts.append({"face": face, "file": "fonts/" + name, "weight": weight, "path": target})
+        fonts.append({"face": face, "file": "fonts/" + name, "weight": weights[face], "path": target})
         if metrics:
             fonts[-1]["metrics"] = metrics_of(metrics[0])
 
-    page_css = open(args.css, encoding="utf-8").read()
+    page_css = fill_page.fill(open(args.css, encoding="utf-8").read(), values)
     write(os.path.join(args.site, "quorvel.css"), font_faces(fonts, lambda f: f["file"]) + page_css)
     shutil.copyfile(args.js, os.path.join(args.site, "quorvel.js"))
     shutil.copyfile(args.wasm, os.path.join(args.site, "quorvel.wasm"))
 
-    html = open(args.html, encoding="utf-8").read()
+    html = fill_page.fill(open(args.html, encoding="utf-8").read(), values, keep=("CSP", "HEAD", "BODY"))
     icons = []
     apple_icon = None
     if args.icon_js:
@@ -195,7 +202,8 @@ def main():
                 icons.append({"src": name, "sizes": "%dx%d" % (size, size), "type": "image/png"})
                 if side == MASKABLE_SIDE:
                     icons[-1]["purpose"] = "maskable"
-    manifest = open(args.manifest, encoding="utf-8").read().replace("@ICONS@", json.dumps(icons, indent=2))
+    manifest = fill_page.fill(open(args.manifest, encoding="utf-8").read(), values, keep=("ICONS",))
+    manifest = manifest.replace("@ICONS@", json.dumps(icons, indent=2))
     write(os.path.join(args.site, "quorvel.webmanifest"), manifest)
     # The page's description is the manifest's.
     description = '<meta name="description" content="%s">' % html_escape(json.loads(manifest)["description"])
