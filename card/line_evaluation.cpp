@@ -1,14 +1,22 @@
 #include "card/line_evaluation.h"
 
+#include <algorithm>
+
 #include "card/line_table.h"
 
 namespace quorvel {
 namespace {
 
+// Every line is whole at one count: its cells, and the free centre where it passes through it.
+constexpr bool EveryLineWholeAt(int count) {
+  return std::ranges::all_of(kLines, [count](const Line& line) { return line.cellCount + (line.freeCentre ? 1 : 0) == count; });
+}
+static_assert(EveryLineWholeAt(kBingoCount));
+
 // A complete line wins over one a mark short.
 LineVerdict VerdictOf(const LineCounts& counts) {
-  if (AnyLineCounts(counts, 5)) return LineVerdict::Bingo;
-  if (AnyLineCounts(counts, 4)) return LineVerdict::Reach;
+  if (AnyLineCounts(counts, kBingoCount)) return LineVerdict::Bingo;
+  if (AnyLineCounts(counts, kReachCount)) return LineVerdict::Reach;
   return LineVerdict::None;
 }
 

@@ -3,11 +3,6 @@
 #include "card/card_types.h"
 
 namespace quorvel {
-namespace {
-
-constexpr std::string_view kColumnLetters = "BINGO";
-
-}  // namespace
 
 AccessibleRole AccessibleRoleOf(ControlRole role) {
   if (IsCellElement(role)) return AccessibleRole::CheckBox;
@@ -16,7 +11,7 @@ AccessibleRole AccessibleRoleOf(ControlRole role) {
 
 std::string AccessibleName(const ControlDesign& design, std::string_view caption) {
   if (!IsCellElement(design.role)) return std::string(caption);
-  std::string name(1, kColumnLetters[static_cast<std::size_t>((design.index - 1) / kRows)]);
+  std::string name(ColumnLetter(((design.index - 1) / kRows) + 1));
   name += ' ';
   name += caption;
   return name;

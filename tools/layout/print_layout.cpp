@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "card/card_types.h"
+#include "card/line_evaluation.h"
 #include "card/line_table.h"
 #include "window/accessibility.h"
 #include "window/captions.h"
@@ -23,8 +24,6 @@
 
 namespace quorvel {
 namespace {
-
-constexpr std::string_view kColumnLetters = "BINGO";
 
 // JSON values as text.
 std::string String(std::string_view text) {
@@ -222,7 +221,7 @@ std::string Rules() {
   for (int column = 1; column <= kColumns; ++column) {
     columns.Add(Object()
                     .Add("column", Num(column))
-                    .Add("letter", String(kColumnLetters.substr(static_cast<std::size_t>(column - 1), 1)))
+                    .Add("letter", String(ColumnLetter(column)))
                     .Add("low", Num(((column - 1) * kPoolSize) + 1))
                     .Add("high", Num(column * kPoolSize))
                     .Text());
@@ -238,17 +237,13 @@ std::string Rules() {
                   .Add("free_centre", Bool(line.freeCentre))
                   .Text());
   }
-  // A line is whole with every cell it reads marked, and the free centre where it passes
-  // through it; one short of whole is a reach.
-  const Line& anyLine = kLines.front();
-  const int whole = anyLine.cellCount + (anyLine.freeCentre ? 1 : 0);
   return Object(4)
       .Add("columns", Num(kColumns))
       .Add("rows", Num(kRows))
       .Add("letters", String(kColumnLetters))
       .Add("centre", Num(kCentreCell))
-      .Add("reach", Num(whole - 1))
-      .Add("bingo", Num(whole))
+      .Add("reach", Num(kReachCount))
+      .Add("bingo", Num(kBingoCount))
       .Add("cells", cells.Text())
       .Add("column_numbers", columns.Text())
       .Add("lines", lines.Text())
