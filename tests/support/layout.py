@@ -110,6 +110,14 @@ class Layout:
         self.title, self.width, self.height = window['title'], window['width'], window['height']
         self.background = colour(window['back'])
         self.edge = data['edge_width']
+        mark = data['focus_mark']
+        self.focus_mark, self.focus_mark_width, self.focus_mark_inset = colour(mark['colour']), mark['width'], mark['inset']
+        page = data['page_colours']
+        # The sunken edge's colours on the page, by line: shadow and dark shadow along the top
+        # and left, highlight and light along the bottom and right; and the page's button face
+        # and text where the browser's own are not taken.
+        self.page_edge = {name: colour(c) for name, c in page['edge'].items()}
+        self.page_button_face, self.page_button_text = colour(page['button_face']), colour(page['button_text'])
         self.controls = [Control(c) for c in data['controls']]  # front to back
         self.looks = Looks(data['looks'])
         self.rules = Rules(data['rules'])

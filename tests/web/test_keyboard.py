@@ -164,8 +164,8 @@ class Keyboard(PageTest):
         with open("/tmp/quorvel-web-focus-mark.png", "wb") as out:
             out.write(png)
         x, y, w, h = cp.cell(1)
-        self.assertEqual(image.at(x + 2, y + h // 2), cp.BLACK)
-        self.assertEqual(image.at(x + w - 3, y + h - 3), cp.BLACK)
+        self.assertEqual(image.at(x + 2, y + h // 2), cp.FOCUS_MARK)
+        self.assertEqual(image.at(x + w - 3, y + h - 3), cp.FOCUS_MARK)
         self.assertEqual(image.at(x + 1, y + h // 2), cp.WHITE)
         self.assertEqual(image.at(x + 3, y + h - 4), cp.WHITE)
 

@@ -1,6 +1,6 @@
 // Prints the card window's design as the tests outside C++ need it, as JSON: the window, every
-// control front to back with its rectangle in pixels at one resolution, the looks the game
-// gives the cells and the heading, and the game's rules (which cell is where, which numbers
+// control front to back with its rectangle in pixels at one resolution, the keyboard focus's
+// mark, the colours the page stands in for, the looks the game gives the cells and the heading, and the game's rules (which cell is where, which numbers
 // each column holds, the lines and what a line needs).
 // Usage: quorvel_layout [--dpi DPI] [--output FILE]   (96 dpi and standard output unless given)
 #include <cstdio>
@@ -19,8 +19,10 @@
 #include "window/accessibility.h"
 #include "window/captions.h"
 #include "window/design_table.h"
+#include "window/focus_mark.h"
 #include "window/looks.h"
 #include "window/twips.h"
+#include "window/web/page_colours.h"
 
 namespace quorvel {
 namespace {
@@ -264,6 +266,22 @@ std::string Layout(int dpi) {
                                 .Add("fore", Json(kForm1Design.fore))
                                 .Text())
              .Add("edge_width", Num(kEdgeWidth))
+             .Add("focus_mark", Object()
+                                    .Add("colour", Json(kFocusMarkColour))
+                                    .Add("width", Num(kFocusMarkWidth))
+                                    .Add("inset", Num(FocusMarkRect(PixelRect{0, 0, 1, 1}).left))
+                                    .Text())
+             // The desktop colours the page stands in for, where the browser has none.
+             .Add("page_colours", Object()
+                                      .Add("edge", Object()
+                                                       .Add("shadow", Json(kPageEdgeColours.shadow))
+                                                       .Add("dark_shadow", Json(kPageEdgeColours.darkShadow))
+                                                       .Add("highlight", Json(kPageEdgeColours.highlight))
+                                                       .Add("light", Json(kPageEdgeColours.light))
+                                                       .Text())
+                                      .Add("button_face", Json(kPageButtonFace))
+                                      .Add("button_text", Json(kPageButtonText))
+                                      .Text())
              .Add("controls", controls.Text())
              .Add("looks", Looks())
              .Add("rules", Rules())
