@@ -1,17 +1,17 @@
 #include "card/line_evaluation.h"
 
-#include <algorithm>
-
 #include "card/line_table.h"
 
 namespace quorvel {
 namespace {
 
 // Every line is whole at one count: its cells, and the free centre where it passes through it.
-constexpr bool EveryLineWholeAt(int count) {
-  return std::ranges::all_of(kLines, [count](const Line& line) { return line.cellCount + (line.freeCentre ? 1 : 0) == count; });
+constexpr int LinesWholeAt(int count) {
+  int lines = 0;
+  for (const Line& line : kLines) lines += (line.cellCount + (line.freeCentre ? 1 : 0)) == count ? 1 : 0;
+  return lines;
 }
-static_assert(EveryLineWholeAt(kBingoCount));
+static_assert(LinesWholeAt(kBingoCount) == static_cast<int>(kLines.size()));
 
 // A complete line wins over one a mark short.
 LineVerdict VerdictOf(const LineCounts& counts) {
