@@ -11,7 +11,7 @@ AccessibleRole AccessibleRoleOf(ControlRole role) {
 
 std::string AccessibleName(const ControlDesign& design, std::string_view caption) {
   if (!IsCellElement(design.role)) return std::string(caption);
-  std::string name(ColumnLetter(((design.index - 1) / kRows) + 1));
+  std::string name(1, kColumnLetters[static_cast<std::size_t>((design.index - 1) / kRows)]);
   name += ' ';
   name += caption;
   return name;
