@@ -45,6 +45,11 @@ STRIPE_COLOURS = CARD.stripe_colours()
 CELL_AT = {"%d,%d" % (c.rect.left, c.rect.top): c.index for c in CARD.cells()}
 
 
+def css(colour):
+    """An (r, g, b) colour as the browser's computed style writes it."""
+    return "rgb(%d, %d, %d)" % tuple(colour)
+
+
 def stripe(column):  # 1..5
     return CARD.stripes[column - 1].rect.box()
 
