@@ -56,12 +56,19 @@ def metrics_of(path):
         round(100.0 * v / em, 4) for v in values)
 
 
-# The card is 374 x 454 CSS pixels. An icon is a square of window grey, as tall as the card, with
-# the card in its middle; a maskable icon a larger square, so that the card's corners stay inside
-# the middle 80 % circle that a launcher may cut the icon down to (2 x 0.4 x 740 > the card's
-# diagonal, 588).
-ICON_SIDE = 454
+# An icon is a square of window grey, as tall as the card, with the card in its middle; a
+# maskable icon a larger square, so that the card's corners stay inside the middle 80 % circle
+# that a launcher may cut the icon down to (2 x 0.4 x its side > the card's diagonal, which
+# icon_sides checks).
 MASKABLE_SIDE = 740
+
+
+def icon_sides(values):
+    """The sides of the plain and the maskable icons for the card's size."""
+    width, height = values["card"]
+    if 2 * 0.4 * MASKABLE_SIDE <= (width * width + height * height) ** 0.5:
+        raise SystemExit("the card's corners would stand outside the maskable icon's safe circle")
+    return height, MASKABLE_SIDE
 
 
 def render_icons(args, html, fonts, page_css, shapes):
@@ -189,7 +196,8 @@ def main():
     if args.icon_js:
         # The browser's and the app's icons; one maskable for launchers that cut icons to their
         # own shape; Apple's home-screen icon, 180 pixels, which Apple's browser takes from the page.
-        shapes = [(size, ICON_SIDE) for size in args.icon_size] + [(192, MASKABLE_SIDE), (180, ICON_SIDE)]
+        icon_side, _ = icon_sides(values)
+        shapes = [(size, icon_side) for size in args.icon_size] + [(192, MASKABLE_SIDE), (180, icon_side)]
         for (size, side), png in render_icons(args, html, fonts, page_css, shapes).items():
             if side == MASKABLE_SIDE:
                 name = "icons/maskable-%d.png" % size

@@ -1,6 +1,7 @@
 // A build tool: the page's constants as the design table and the web front end give them, as
 // JSON, for the style sheet, the page, its manifest and its start script, which are written from
-// templates (fill_page.py) rather than typing them again: the window's title and background,
+// templates (fill_page.py) rather than typing them again: the window's title, size in CSS
+// pixels and background,
 // the sunken edge's width and colours, the keyboard focus's mark, and each shipped face with
 // the weight the card asks for it in.
 #include <cstdio>
@@ -74,12 +75,13 @@ int main() {
     faces += "{\"face\": " + Json(face.name) + ", \"weight\": " + std::to_string(face.weight) + "}";
   }
   std::printf(
-      "{\"title\": %s, \"background\": %s, \"edge_width\": %d,\n"
+      "{\"title\": %s, \"card\": [%d, %d], \"background\": %s, \"edge_width\": %d,\n"
       " \"edge\": {\"shadow\": %s, \"dark_shadow\": %s, \"highlight\": %s, \"light\": %s},\n"
       " \"button_face\": %s, \"button_text\": %s,\n"
       " \"focus_mark\": {\"colour\": %s, \"width\": %d, \"inset\": %d},\n"
       " \"faces\": [%s]}\n",
-      Json(kForm1Design.title).c_str(), Json(kForm1Design.back).c_str(), kEdgeWidth,
+      Json(kForm1Design.title).c_str(), TwipsToPixels(kForm1Design.clientWidth), TwipsToPixels(kForm1Design.clientHeight),
+      Json(kForm1Design.back).c_str(), kEdgeWidth,
       Json(kPageEdgeColours.shadow).c_str(), Json(kPageEdgeColours.darkShadow).c_str(),
       Json(kPageEdgeColours.highlight).c_str(), Json(kPageEdgeColours.light).c_str(), Json(kPageButtonFace).c_str(),
       Json(kPageButtonText).c_str(), Json(kFocusMarkColour).c_str(), kFocusMarkWidth, mark.left - cell.left,
