@@ -1,9 +1,11 @@
 """The card window's layout, colours and rules as the program's own design table gives them,
 read from the build's quorvel_layout tool, so that no test types them again.
 
-The layout comes from the file named by QUORVEL_LAYOUT_JSON (which the host build writes at
-96 dpi, for the trees that cannot run the tool), else from running QUORVEL_LAYOUT (the tool's
-path, which ctest gives each test that reads the layout).
+The layout comes from the file named by QUORVEL_LAYOUT_JSON (which the host and web builds
+write at 96 dpi, for the trees that cannot run the tool, and for the web build's tests), else
+from running QUORVEL_LAYOUT (the tool's path, which ctest gives each test that reads the layout).
+tests/midend/design_table.golden holds the same values as literals, and is checked against
+the tool's file.
 
     import layout
     card = layout.load()                    # 96 dpi
