@@ -5,10 +5,18 @@
 namespace quorvel {
 namespace {
 
+// Every line is whole at one count: its cells, and the free centre where it passes through it.
+constexpr int LinesWholeAt(int count) {
+  int lines = 0;
+  for (const Line& line : kLines) lines += (line.cellCount + (line.freeCentre ? 1 : 0)) == count ? 1 : 0;
+  return lines;
+}
+static_assert(LinesWholeAt(kBingoCount) == static_cast<int>(kLines.size()));
+
 // A complete line wins over one a mark short.
 LineVerdict VerdictOf(const LineCounts& counts) {
-  if (AnyLineCounts(counts, 5)) return LineVerdict::Bingo;
-  if (AnyLineCounts(counts, 4)) return LineVerdict::Reach;
+  if (AnyLineCounts(counts, kBingoCount)) return LineVerdict::Bingo;
+  if (AnyLineCounts(counts, kReachCount)) return LineVerdict::Reach;
   return LineVerdict::None;
 }
 

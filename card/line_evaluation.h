@@ -43,13 +43,17 @@ struct LineCounts {
 
 enum class LineVerdict { None, Reach, Bingo };
 
+// What a line counts when whole, a bingo, and one mark short of that, a reach.
+inline constexpr int kBingoCount = 5;
+inline constexpr int kReachCount = kBingoCount - 1;
+
 struct LineEvaluation {
   LineCounts counts;
   LineVerdict verdict = LineVerdict::None;
 };
 
 // Counts the marks on the twelve lines, the free centre counting as marked, and judges them:
-// Bingo if a line counts 5, else Reach if one counts 4, else None. Pure.
+// Bingo if a line counts kBingoCount, else Reach if one counts kReachCount, else None. Pure.
 LineEvaluation EvaluateLines(const MarkGrid& marks);
 
 // Whether any of the twelve counts equals `count`.

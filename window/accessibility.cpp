@@ -4,11 +4,6 @@
 #include "window/label.h"
 
 namespace quorvel {
-namespace {
-
-constexpr std::string_view kColumnLetters = "BINGO";
-
-}  // namespace
 
 AccessibleRole AccessibleRoleOf(ControlRole role) {
   if (IsCellElement(role)) return AccessibleRole::CheckBox;

@@ -20,8 +20,8 @@ void Form1::OnCellClick(CellIndex index) {
   rowCounts_ = evaluation.counts.rows;
 
   // Both looks may apply; the bingo look comes last and stays. No verdict leaves the heading.
-  if (AnyLineCounts(evaluation.counts, 4)) ShowHeading(kReachHeading);
-  if (AnyLineCounts(evaluation.counts, 5)) ShowHeading(kBingoHeading);
+  if (AnyLineCounts(evaluation.counts, kReachCount)) ShowHeading(kReachHeading);
+  if (AnyLineCounts(evaluation.counts, kBingoCount)) ShowHeading(kBingoHeading);
 }
 
 void Form1::ShowHeading(const HeadingLook& look) {

@@ -46,11 +46,11 @@ const std::array<ControlDesign, kControlCount> kForm1Controls{{
     {ControlRole::Cell, "Label7",  3, {240, 3600, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
     {ControlRole::Cell, "Label7",  2, {240, 2640, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
     {ControlRole::Cell, "Label7",  1, {240, 1680, 855, 855}, "0", kWhite, kButtonText, 0, Alignment::Centre, kCellFont, true},
-    {ControlRole::Stripe, "Label6", 0, {4440, 840, 1095, 5655}, "O", Colour::Of(128, 128, 255), kButtonText, 0, Alignment::Centre, kStripeFont, true},
-    {ControlRole::Stripe, "Label5", 0, {3360, 840, 1095, 5655}, "G", Colour::Of(192, 255, 255), kButtonText, 0, Alignment::Centre, kStripeFont, true},
-    {ControlRole::Stripe, "Label4", 0, {2280, 840, 1095, 5655}, "N", Colour::Of(128, 255, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
-    {ControlRole::Stripe, "Label3", 0, {1200, 840, 1095, 5655}, "I", Colour::Of(255, 255, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
-    {ControlRole::Stripe, "Label2", 0, {120, 840, 1095, 5655}, "B", Colour::Of(255, 192, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlRole::Stripe, "Label6", 0, {4440, 840, 1095, 5655}, ColumnLetter(5), Colour::Of(128, 128, 255), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlRole::Stripe, "Label5", 0, {3360, 840, 1095, 5655}, ColumnLetter(4), Colour::Of(192, 255, 255), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlRole::Stripe, "Label4", 0, {2280, 840, 1095, 5655}, ColumnLetter(3), Colour::Of(128, 255, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlRole::Stripe, "Label3", 0, {1200, 840, 1095, 5655}, ColumnLetter(2), Colour::Of(255, 255, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
+    {ControlRole::Stripe, "Label2", 0, {120, 840, 1095, 5655}, ColumnLetter(1), Colour::Of(255, 192, 128), kButtonText, 0, Alignment::Centre, kStripeFont, true},
     {ControlRole::Heading, "Label1", 0, {120, 120, 3855, 615}, "BINGO CARD", Colour::Of(192, 192, 255), kButtonText, 0, Alignment::Centre, kHeadingFont, true},
 }};
 // clang-format on

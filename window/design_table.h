@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "window/colour.h"
@@ -26,6 +27,11 @@ enum class ControlRole {
   CreditLine,    // the one-line credit at the bottom
   Reset,         // the RESET button, the one push button
 };
+
+// The columns' letters, B to O: the stripes' captions and the first word of a number's name.
+inline constexpr std::string_view kColumnLetters = "BINGO";
+// Column 1..5's letter.
+constexpr std::string_view ColumnLetter(int column) { return kColumnLetters.substr(static_cast<std::size_t>(column - 1), 1); }
 
 // A label, or the push button.
 constexpr bool IsLabel(ControlRole role) { return role != ControlRole::Reset; }

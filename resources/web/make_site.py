@@ -14,7 +14,11 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 from html import escape as html_escape
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window", "web"))
+import fill_page  # noqa: E402
 
 # Subsets keep the names that carry the copyright and licence, and no hinting.
 SUBSET_FLAGS = ["--flavor=woff2", "--layout-features=kern", "--no-hinting", "--desubroutinize",
@@ -52,12 +56,19 @@ def metrics_of(path):
         round(100.0 * v / em, 4) for v in values)
 
 
-# The card is 374 x 454 CSS pixels. An icon is a square of window grey, as tall as the card, with
-# the card in its middle; a maskable icon a larger square, so that the card's corners stay inside
-# the middle 80 % circle that a launcher may cut the icon down to (2 x 0.4 x 740 > the card's
-# diagonal, 588).
-ICON_SIDE = 454
+# An icon is a square of window grey, as tall as the card, with the card in its middle; a
+# maskable icon a larger square, so that the card's corners stay inside the middle 80 % circle
+# that a launcher may cut the icon down to (2 x 0.4 x its side > the card's diagonal, which
+# icon_sides checks).
 MASKABLE_SIDE = 740
+
+
+def icon_sides(values):
+    """The sides of the plain and the maskable icons for the card's size."""
+    width, height = values["card"]
+    if 2 * 0.4 * MASKABLE_SIDE <= (width * width + height * height) ** 0.5:
+        raise SystemExit("the card's corners would stand outside the maskable icon's safe circle")
+    return height, MASKABLE_SIDE
 
 
 def render_icons(args, html, fonts, page_css, shapes):
@@ -127,11 +138,12 @@ def main():
     parser.add_argument("--html", required=True)
     parser.add_argument("--sw", required=True)
     parser.add_argument("--manifest", required=True)
+    parser.add_argument("--values", required=True, help="the page's constants (page_values) as JSON")
     parser.add_argument("--font-texts", nargs=argparse.REMAINDER,
                         help="the command that prints FACE<TAB>CHARACTERS lines")
     parser.add_argument("--font", action="append", default=[],
-                        help="FACE=FILE_NAME:WEIGHT:SOURCE:LICENCE[,LICENCE][:METRICS] (the licence texts shipped "
-                             "beside it; the face whose line metrics it takes)")
+                        help="FACE=FILE_NAME:SOURCE:LICENCE[,LICENCE][:METRICS] (the licence texts shipped "
+                             "beside it; the face whose line metrics it takes); its weight is the page's")
     parser.add_argument("--icon-js", help="the page script that always deals one card")
     parser.add_argument("--icon-size", action="append", type=int, default=[])
     parser.add_argument("--tools", help="the folder of the DevTools client (cdp.py, serve.py)")
@@ -139,6 +151,8 @@ def main():
     parser.add_argument("--single", required=True)
     parser.add_argument("--pyftsubset", default="/usr/bin/pyftsubset")
     args = parser.parse_args()
+    values = fill_page.load(args.values)
+    weights = fill_page.weights(values)
 
     texts = {}
     printed = subprocess.run(args.font_texts, check=True, capture_output=True, text=True).stdout
@@ -154,8 +168,8 @@ def main():
     fonts = []
     for entry in args.font:
         face, _, rest = entry.partition("=")
-        name, weight, source, licence, *metrics = rest.split(":")
-        if face not in texts:
+        name, source, licence, *metrics = rest.split(":")
+        if face not in texts or face not in weights:
             raise SystemExit("no captions use the face " + face)
         target = os.path.join(args.site, "fonts", name)
         subprocess.run([args.pyftsubset, source, "--text=" + texts[face], "--output-file=" + target, *SUBSET_FLAGS],
@@ -167,22 +181,23 @@ def main():
             else:
                 text_name = os.path.basename(text) + ".txt"
             shutil.copyfile(text, os.path.join(args.site, "fonts", text_name))
-        fonts.append({"face": face, "file": "fonts/" + name, "weight": weight, "path": target})
+        fonts.append({"face": face, "file": "fonts/" + name, "weight": weights[face], "path": target})
         if metrics:
             fonts[-1]["metrics"] = metrics_of(metrics[0])
 
-    page_css = open(args.css, encoding="utf-8").read()
+    page_css = fill_page.fill(open(args.css, encoding="utf-8").read(), values)
     write(os.path.join(args.site, "quorvel.css"), font_faces(fonts, lambda f: f["file"]) + page_css)
     shutil.copyfile(args.js, os.path.join(args.site, "quorvel.js"))
     shutil.copyfile(args.wasm, os.path.join(args.site, "quorvel.wasm"))
 
-    html = open(args.html, encoding="utf-8").read()
+    html = fill_page.fill(open(args.html, encoding="utf-8").read(), values, keep=("CSP", "HEAD", "BODY"))
     icons = []
     apple_icon = None
     if args.icon_js:
         # The browser's and the app's icons; one maskable for launchers that cut icons to their
         # own shape; Apple's home-screen icon, 180 pixels, which Apple's browser takes from the page.
-        shapes = [(size, ICON_SIDE) for size in args.icon_size] + [(192, MASKABLE_SIDE), (180, ICON_SIDE)]
+        icon_side, _ = icon_sides(values)
+        shapes = [(size, icon_side) for size in args.icon_size] + [(192, MASKABLE_SIDE), (180, icon_side)]
         for (size, side), png in render_icons(args, html, fonts, page_css, shapes).items():
             if side == MASKABLE_SIDE:
                 name = "icons/maskable-%d.png" % size
@@ -195,7 +210,8 @@ def main():
                 icons.append({"src": name, "sizes": "%dx%d" % (size, size), "type": "image/png"})
                 if side == MASKABLE_SIDE:
                     icons[-1]["purpose"] = "maskable"
-    manifest = open(args.manifest, encoding="utf-8").read().replace("@ICONS@", json.dumps(icons, indent=2))
+    manifest = fill_page.fill(open(args.manifest, encoding="utf-8").read(), values, keep=("ICONS",))
+    manifest = manifest.replace("@ICONS@", json.dumps(icons, indent=2))
     write(os.path.join(args.site, "quorvel.webmanifest"), manifest)
     # The page's description is the manifest's.
     description = '<meta name="description" content="%s">' % html_escape(json.loads(manifest)["description"])

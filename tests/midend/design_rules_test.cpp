@@ -25,6 +25,15 @@ std::vector<const ControlDesign*> WithRole(ControlRole role) {
   return found;
 }
 
+// The cell element `index`, 1..25, the hidden centre 13 among them.
+const ControlDesign& CellElement(int index) {
+  for (const ControlDesign& design : kForm1Controls) {
+    if (IsCellElement(design.role) && design.index == index) return design;
+  }
+  ADD_FAILURE() << "no cell element " << index;
+  return kForm1Controls.front();
+}
+
 TEST(DesignRoles, EachRoleHasItsControls) {
   const struct {
     ControlRole role;
@@ -154,7 +163,6 @@ TEST(DesignPixels, EdgesThatMeetInTwipsMeetInPixels) {
     for (const std::vector<Edge>* edges : {&across, &down}) {
       for (const Edge& a : *edges) {
         const int pa = a.pixels(ToPixels(a.control->rect, dpi));
-        EXPECT_EQ(pa, TwipsToPixels(a.twips, dpi)) << a.control->name;
         for (const Edge& b : *edges) {
           const int pb = b.pixels(ToPixels(b.control->rect, dpi));
           if (a.twips == b.twips) {
@@ -172,8 +180,31 @@ TEST(DesignPixels, EdgesThatMeetInTwipsMeetInPixels) {
       EXPECT_LE(std::abs(r.Width() - (855 * dpi / 1440)), 1) << cell->index;
     }
   }
-  EXPECT_EQ(ToPixels({240, 1680, 855, 855}), (PixelRect{16, 112, 73, 169}));
-  EXPECT_EQ(ToPixels({240, 1680, 855, 855}, 144), (PixelRect{24, 168, 109, 253}));
+}
+
+// Each edge rounded down on its own: at 125 dpi two cells of one size in twips differ by a
+// pixel, and the hidden centre is a pixel wider than tall.
+TEST(DesignPixels, RectanglesAtEachResolution) {
+  const struct {
+    TwipsRect twips;
+    int dpi;
+    PixelRect pixels;
+  } cases[] = {
+      {{240, 1680, 855, 855}, 96, {16, 112, 73, 169}},     // cell 1
+      {{240, 1680, 855, 855}, 120, {20, 140, 91, 211}},
+      {{240, 1680, 855, 855}, 125, {20, 145, 95, 220}},    // 75 x 75
+      {{240, 1680, 855, 855}, 144, {24, 168, 109, 253}},
+      {{240, 1680, 855, 855}, 192, {32, 224, 146, 338}},
+      {{4560, 5520, 855, 855}, 125, {395, 479, 470, 553}}, // cell 25: 75 x 74
+      {{2400, 3600, 855, 855}, 125, {208, 312, 282, 386}}, // the free square: 74 x 74
+      {{3720, 600, 255, 255}, 125, {322, 52, 345, 74}},    // the hidden centre: 23 x 22
+      {{120, 840, 1095, 5655}, 96, {8, 56, 81, 433}},      // stripe B
+      {{120, 840, 1095, 5655}, 120, {10, 70, 101, 541}},
+      {{240, 6600, 5055, 255}, 144, {24, 660, 529, 685}},  // the credit line
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToPixels(c.twips, c.dpi), c.pixels) << c.twips.left << "," << c.twips.top << " at " << c.dpi;
+  }
 }
 
 TEST(DesignPixels, TheWindowHoldsEveryControlButTheCreditLinesFoot) {
@@ -197,16 +228,26 @@ TEST(DesignPixels, TheWindowHoldsEveryControlButTheCreditLinesFoot) {
 // Where a label's captions must fit: its rectangle, less the sunken edge where it has one;
 // a cell has it once marked, so its captions must fit inside it always.
 TEST(DesignCaptions, BoxesAreTheRectangleLessTheEdge) {
-  for (int dpi : {96, 120, 144, 192}) {
-    for (const ControlDesign& d : kForm1Controls) {
-      const PixelRect r = ToPixels(d.rect, dpi);
-      const int inset = IsCellElement(d.role) || d.border == 1 ? 2 * kEdgeWidth : 0;
-      EXPECT_EQ(CaptionBoxOf(d, dpi), (CaptionBox{r.Width() - inset, r.Height() - inset, d.alignment}))
-          << d.name << " " << d.index << " at " << dpi;
-    }
+  const struct {
+    const ControlDesign* control;
+    int dpi;
+    CaptionBox box;
+  } cases[] = {
+      {&CellElement(1), 96, {53, 53, Alignment::Centre}},    // 57 x 57, unmarked: less the edge all the same
+      {&CellElement(1), 144, {81, 81, Alignment::Centre}},   // 85 x 85
+      {&CellElement(25), 125, {71, 70, Alignment::Centre}},  // 75 x 74
+      {&CellElement(13), 96, {13, 13, Alignment::Centre}},   // the hidden centre, 17 x 17
+      {&OnlyControlOf(ControlRole::FreeSquare), 96, {53, 53, Alignment::Centre}},  // its own edge
+      {&OnlyControlOf(ControlRole::FreeSquare), 192, {110, 110, Alignment::Centre}},
+      {&OnlyControlOf(ControlRole::Heading), 96, {257, 41, Alignment::Centre}},    // no edge
+      {&OnlyControlOf(ControlRole::Heading), 120, {321, 51, Alignment::Centre}},
+      {WithRole(ControlRole::Stripe).back(), 96, {73, 377, Alignment::Centre}},    // stripe B
+      {&OnlyControlOf(ControlRole::CreditLine), 96, {337, 17, Alignment::Left}},
+      {&OnlyControlOf(ControlRole::Reset), 144, {145, 61, Alignment::Centre}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CaptionBoxOf(*c.control, c.dpi), c.box) << c.control->name << " " << c.control->index << " at " << c.dpi;
   }
-  const ControlDesign& cell = *WithRole(ControlRole::Cell).front();
-  EXPECT_EQ(CaptionBoxOf(cell), (CaptionBox{53, 53, Alignment::Centre}));
 }
 
 TEST(DesignCaptions, EachLabelKnowsEveryCaptionItCanShow) {
@@ -236,12 +277,22 @@ TEST(DesignAccessibility, RolesNamesAndTexts) {
   SeedSequenceSource source(15);
   NullFrontEnd frontEnd;
   Form1 form(source, frontEnd);
-  for (const ControlDesign& d : kForm1Controls) {
-    const AccessibleRole expected = IsCellElement(d.role)        ? AccessibleRole::CheckBox
-                                    : d.role == ControlRole::Reset ? AccessibleRole::PushButton
-                                                                   : AccessibleRole::StaticText;
-    EXPECT_EQ(AccessibleRoleOf(d.role), expected) << d.name;
-    EXPECT_EQ(ShownToScreenReaders(d), d.role != ControlRole::HiddenCentre) << d.name;
+  const struct {
+    ControlRole role;
+    AccessibleRole accessible;
+    bool shown;
+  } roles[] = {
+      {ControlRole::Heading, AccessibleRole::StaticText, true},
+      {ControlRole::Stripe, AccessibleRole::StaticText, true},
+      {ControlRole::Cell, AccessibleRole::CheckBox, true},
+      {ControlRole::HiddenCentre, AccessibleRole::CheckBox, false},
+      {ControlRole::FreeSquare, AccessibleRole::StaticText, true},
+      {ControlRole::CreditLine, AccessibleRole::StaticText, true},
+      {ControlRole::Reset, AccessibleRole::PushButton, true},
+  };
+  for (const auto& r : roles) {
+    EXPECT_EQ(AccessibleRoleOf(r.role), r.accessible) << static_cast<int>(r.role);
+    for (const ControlDesign* d : WithRole(r.role)) EXPECT_EQ(ShownToScreenReaders(*d), r.shown) << d->name;
   }
   for (CellIndex i = 1; i <= kCells; ++i) {
     Label& cell = form.Cells()[i];

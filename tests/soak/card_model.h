@@ -2,10 +2,16 @@
 
 // A plain model of the card window, written apart from the program's own card and window
 // code so that the two can be compared: the marks, the twelve lines with the free centre,
-// the heading, the kept column and row counts, and where on the window a click lands.
+// the heading, the kept column and row counts, and where on the window a click lands. Its
+// geometry and colours are the design table's (window/design_table.h, window/looks.h), whose
+// values tests/midend/design_table.golden holds; the rules are its own.
 
 #include <array>
 #include <string_view>
+
+#include "window/design_table.h"
+#include "window/looks.h"
+#include "window/twips.h"
 
 namespace quorvel::soak {
 
@@ -30,14 +36,22 @@ struct Heading {
   friend constexpr bool operator==(const Heading&, const Heading&) = default;
 };
 
-inline constexpr Look kWhiteCell{{255, 255, 255}, 0, {0, 0, 0}};
-inline constexpr Look kSilverCell{{192, 192, 192}, 1, {128, 128, 128}};
-// The hidden centre element: white, carrying the free centre's mark as its border.
-inline constexpr Look kHiddenCentre{{255, 255, 255}, 1, {0, 0, 0}};
+constexpr Colour Of(Rgb c) { return {c.red, c.green, c.blue}; }
+constexpr Look Of(const CellLook& look) { return {Of(look.back), look.border, Of(look.fore)}; }
+constexpr Heading Of(const HeadingLook& look) { return {look.caption, Of(look.back)}; }
 
-inline constexpr Heading kFreshHeading{"BINGO CARD", {192, 192, 255}};
-inline constexpr Heading kReachHeading{"REACH!", {255, 255, 0}};
-inline constexpr Heading kBingoHeading{"BINGO!", {255, 0, 0}};
+inline constexpr Look kWhiteCell = Of(kUnmarkedLook);
+inline constexpr Look kSilverCell = Of(kMarkedLook);
+// The hidden centre element: as the table has it, carrying the free centre's mark as its
+// border; its text the desktop's button text, black on the tests' desktops.
+inline Look HiddenCentreLook() {
+  const ControlDesign& centre = OnlyControlOf(ControlRole::HiddenCentre);
+  return {Of(centre.back.rgb), centre.border, {0, 0, 0}};
+}
+
+inline constexpr Heading kFreshHeading = Of(kFreshCardHeading);
+inline constexpr Heading kReachHeading = Of(quorvel::kReachHeading);
+inline constexpr Heading kBingoHeading = Of(quorvel::kBingoHeading);
 
 // The card's state, cells numbered 1..25 down each column, B to O.
 class CardModel {
@@ -88,7 +102,7 @@ class CardModel {
 
   bool Marked(int cell) const { return marked_[Slot(cell)]; }
   Look CellLook(int cell) const {
-    if (cell == 13) return kHiddenCentre;
+    if (cell == 13) return HiddenCentreLook();
     return Marked(cell) ? kSilverCell : kWhiteCell;
   }
   const Heading& ShownHeading() const { return heading_; }
@@ -115,25 +129,38 @@ struct Box {
   }
 };
 
-// The window's pixel geometry at 96 dpi: 374 x 454, cells 57 square, 72 apart across and
-// 64 apart down from (16, 112); everything else on it has no click handler but RESET.
-inline constexpr int kWindowWidth = 374;
-inline constexpr int kWindowHeight = 454;
-inline constexpr Box kResetButton{272, 8, 97, 41};
-inline constexpr Box kCreditLine{16, 440, 337, 17};
-inline constexpr Box kFreeSquare{160, 240, 57, 57};
-inline constexpr Box kHiddenCentreBox{248, 40, 17, 17};
-inline constexpr Box kHeadingBox{8, 8, 257, 41};
+// The window's pixel geometry at 96 dpi, as the design table gives it; everything on it has
+// no click handler but RESET.
+constexpr Box BoxOf(const PixelRect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
+inline Box DesignBox(const ControlDesign& design) { return BoxOf(ToPixels(design.rect)); }
+inline Box DesignBox(ControlRole role) { return DesignBox(OnlyControlOf(role)); }
 
-constexpr Box CellBox(int cell) {
-  const int column = (cell - 1) / 5;
-  const int row = (cell - 1) % 5;
-  return {16 + 72 * column, 112 + 64 * row, 57, 57};
-}
+inline const int kWindowWidth = TwipsToPixels(kForm1Design.clientWidth);
+inline const int kWindowHeight = TwipsToPixels(kForm1Design.clientHeight);
+inline const Box kResetButton = DesignBox(ControlRole::Reset);
+inline const Box kCreditLine = DesignBox(ControlRole::CreditLine);
+inline const Box kFreeSquare = DesignBox(ControlRole::FreeSquare);
+inline const Box kHiddenCentreBox = DesignBox(ControlRole::HiddenCentre);
+inline const Box kHeadingBox = DesignBox(ControlRole::Heading);
 
-constexpr Box StripeBox(int column) {  // column 0..4, B..O
-  return {8 + 72 * column, 56, 73, 377};
-}
+// The designs of the cell elements by index 1..25, and of the stripes B..O.
+inline const std::array<Box, 25> kCellBoxes = [] {
+  std::array<Box, 25> boxes{};
+  for (const ControlDesign& d : kForm1Controls) {
+    if (IsCellElement(d.role)) boxes[static_cast<std::size_t>(d.index - 1)] = DesignBox(d);
+  }
+  return boxes;
+}();
+inline const std::array<Box, 5> kStripeBoxes = [] {
+  std::array<Box, 5> boxes{};
+  for (const ControlDesign& d : kForm1Controls) {  // each by its letter
+    if (d.role == ControlRole::Stripe) boxes[kColumnLetters.find(d.caption)] = DesignBox(d);
+  }
+  return boxes;
+}();
+
+inline Box CellBox(int cell) { return kCellBoxes[static_cast<std::size_t>(cell - 1)]; }
+inline Box StripeBox(int column) { return kStripeBoxes[static_cast<std::size_t>(column)]; }  // column 0..4, B..O
 
 // What a click at (x, y) reaches: front to back, RESET, then the credit line and the free
 // square, then the cells; the hidden centre element takes no clicks.
@@ -144,7 +171,7 @@ struct Hit {
   int cell;  // for Target::Cell
 };
 
-constexpr Hit HitAt(int x, int y) {
+inline Hit HitAt(int x, int y) {
   if (kResetButton.Contains(x, y)) return {Target::Reset, 0};
   if (kCreditLine.Contains(x, y) || kFreeSquare.Contains(x, y)) return {Target::Nothing, 0};
   for (int cell = 1; cell <= 25; ++cell) {
@@ -154,7 +181,7 @@ constexpr Hit HitAt(int x, int y) {
 }
 
 // Whether (x, y) lies on no control at all: the window's own background.
-constexpr bool OnBackground(int x, int y) {
+inline bool OnBackground(int x, int y) {
   if (HitAt(x, y).target != Target::Nothing) return false;
   if (kCreditLine.Contains(x, y) || kFreeSquare.Contains(x, y) || kHeadingBox.Contains(x, y)) return false;
   for (int column = 0; column < 5; ++column) {

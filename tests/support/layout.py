@@ -1,9 +1,11 @@
 """The card window's layout, colours and rules as the program's own design table gives them,
 read from the build's quorvel_layout tool, so that no test types them again.
 
-The layout comes from the file named by QUORVEL_LAYOUT_JSON (which the host build writes at
-96 dpi, for the trees that cannot run the tool), else from running QUORVEL_LAYOUT (the tool's
-path, which ctest gives each test that reads the layout).
+The layout comes from the file named by QUORVEL_LAYOUT_JSON (which the host and web builds
+write at 96 dpi, for the trees that cannot run the tool, and for the web build's tests), else
+from running QUORVEL_LAYOUT (the tool's path, which ctest gives each test that reads the layout).
+tests/midend/design_table.golden holds the same values as literals, and is checked against
+the tool's file.
 
     import layout
     card = layout.load()                    # 96 dpi
@@ -110,6 +112,14 @@ class Layout:
         self.title, self.width, self.height = window['title'], window['width'], window['height']
         self.background = colour(window['back'])
         self.edge = data['edge_width']
+        mark = data['focus_mark']
+        self.focus_mark, self.focus_mark_width, self.focus_mark_inset = colour(mark['colour']), mark['width'], mark['inset']
+        page = data['page_colours']
+        # The sunken edge's colours on the page, by line: shadow and dark shadow along the top
+        # and left, highlight and light along the bottom and right; and the page's button face
+        # and text where the browser's own are not taken.
+        self.page_edge = {name: colour(c) for name, c in page['edge'].items()}
+        self.page_button_face, self.page_button_text = colour(page['button_face']), colour(page['button_text'])
         self.controls = [Control(c) for c in data['controls']]  # front to back
         self.looks = Looks(data['looks'])
         self.rules = Rules(data['rules'])

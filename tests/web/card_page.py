@@ -1,6 +1,7 @@
 """The card page as its tests see it: where each control lies (the window's design in CSS
 pixels), what the page shows of it, and the pixels it should paint."""
 
+import json
 import os
 import re
 import shutil
@@ -11,8 +12,10 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "resources", "web"))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
 
 import cdp  # noqa: E402
+import layout  # noqa: E402
 import make_site  # noqa: E402
 import serve  # noqa: E402
 
@@ -20,28 +23,39 @@ SW_TEMPLATE = os.path.join(HERE, "..", "..", "resources", "web", "sw.js")
 
 SITE = os.environ.get("QUORVEL_SITE", "")
 
-WINDOW = (224, 224, 224)
-BUTTON_FACE = (239, 239, 239)  # the browser's ButtonFace
-WHITE, SILVER, GREY, BLACK = (255, 255, 255), (192, 192, 192), (128, 128, 128), (0, 0, 0)
+# The card window's design (tests/support/layout.py), in CSS pixels.
+CARD = layout.load()
+WINDOW = CARD.background
+BUTTON_FACE = CARD.page_button_face  # the browser's ButtonFace
+# The looks: an unmarked and a marked cell; the fresh card's, reach's and bingo's heading.
+WHITE, SILVER = CARD.looks.unmarked.back, CARD.looks.marked.back
+LAVENDER, YELLOW, RED = CARD.looks.fresh.back, CARD.looks.reach.back, CARD.looks.bingo.back
+FOCUS_MARK = CARD.focus_mark
 # The sunken edge: shadow and dark shadow along the top and left, highlight and light along
 # the bottom and right.
-EDGE = {"shadow": (159, 159, 159), "dark": (118, 118, 118), "highlight": (255, 255, 255), "light": (202, 202, 202)}
+EDGE = CARD.page_edge
 
-HEADING = (8, 8, 257, 41)
-RESET = (272, 8, 97, 41)
-CREDIT = (16, 440, 337, 17)
-FREE = (160, 240, 57, 57)
-STRIPE_COLOURS = [(255, 192, 128), (255, 255, 128), (128, 255, 128), (192, 255, 255), (128, 128, 255)]
-LAVENDER, YELLOW, RED = (192, 192, 255), (255, 255, 0), (255, 0, 0)
+# Rectangles as (left, top, width, height).
+HEADING = CARD.heading.rect.box()
+RESET = CARD.reset.rect.box()
+CREDIT = CARD.credit.rect.box()
+FREE = CARD.free.rect.box()
+STRIPE_COLOURS = CARD.stripe_colours()
+# Where each shown cell's element lies, "left,top", for the page's side of state().
+CELL_AT = {"%d,%d" % (c.rect.left, c.rect.top): c.index for c in CARD.cells()}
+
+
+def css(colour):
+    """An (r, g, b) colour as the browser's computed style writes it."""
+    return "rgb(%d, %d, %d)" % tuple(colour)
 
 
 def stripe(column):  # 1..5
-    return (8 + 72 * (column - 1), 56, 73, 377)
+    return CARD.stripes[column - 1].rect.box()
 
 
 def cell(index):  # CellIndex 1..25, column-major
-    column, row = (index - 1) // 5 + 1, (index - 1) % 5 + 1
-    return (16 + 72 * (column - 1), 112 + 64 * (row - 1), 57, 57)
+    return CARD.cell(index).rect.box()
 
 
 def centre(rect):
@@ -72,16 +86,17 @@ class Image:
 def paint_edge(image, rect, scale=1):
     """The sunken edge as the page draws it: four inset shadows, the first on top."""
     x, y, w, h = rect
+    e = CARD.edge  # two lines, the outer one on top
     layers = [  # bottom-most first
-        ("dark", lambda px, py: px <= 1 or py <= 1),
-        ("light", lambda px, py: px >= w - 2 or py >= h - 2),
+        ("dark_shadow", lambda px, py: px < e or py < e),
+        ("light", lambda px, py: px >= w - e or py >= h - e),
         ("shadow", lambda px, py: px == 0 or py == 0),
         ("highlight", lambda px, py: px == w - 1 or py == h - 1),
     ]
     for name, covers in layers:
         for py in range(h):
             for px in range(w):
-                if (px <= 1 or py <= 1 or px >= w - 2 or py >= h - 2) and covers(px, py):
+                if (px < e or py < e or px >= w - e or py >= h - e) and covers(px, py):
                     image.fill((x + px, y + py, 1, 1), EDGE[name], scale)
 
 
@@ -103,11 +118,12 @@ def expected_backgrounds(width, height, marked=(), heading=LAVENDER, offset=(0, 
         image.fill(at(cell(index)), SILVER if index in marked else WHITE, scale)
         if index in marked:
             paint_edge(image, at(cell(index)), scale)
-    image.fill(at(FREE), SILVER, scale)
+    image.fill(at(FREE), CARD.free.back, scale)
     paint_edge(image, at(FREE), scale)
     image.fill(at(CREDIT), BUTTON_FACE, scale)
-    # The window ends at 454: the credit line's lowest 3 pixels are cut off.
-    image.fill((ox, oy + 454, 374, 3), WINDOW, scale)
+    # The window ends above the credit line's foot, which is cut off.
+    foot = CARD.credit.rect.bottom - CARD.height
+    image.fill((ox, oy + CARD.height, CARD.width, foot), WINDOW, scale)
     return image
 
 
@@ -125,7 +141,7 @@ def differences(actual, expected, limit=5):
 class CardPage:
     """One page of the card in one browser, served from the site folder."""
 
-    def __init__(self, browser, server, width=374, height=454, scale=1, mobile=False, touch=False, url=None):
+    def __init__(self, browser, server, width=CARD.width, height=CARD.height, scale=1, mobile=False, touch=False, url=None):
         self.browser = browser
         self.page = browser.new_page(width, height, scale, mobile, touch)
         self.page.goto(url or server.url)
@@ -144,24 +160,24 @@ class CardPage:
         """Each visible cell by its index: its number, whether it is checked, and its name; the
         heading's caption; the news now told; the focused element."""
         return self.evaluate("""(() => {
-            const cells = {};
+            const cells = {}, at = %s;
             for (const e of document.querySelectorAll('#form [role=checkbox]')) {
                 if (e.style.display === 'none') continue;
-                const column = (e.offsetLeft - 16) / 72 + 1, row = (e.offsetTop - 112) / 64 + 1;
-                cells[(column - 1) * 5 + row] = {number: e.textContent, checked: e.getAttribute('aria-checked') === 'true',
-                                                 name: e.getAttribute('aria-label'), marked: e.classList.contains('edge')};
+                cells[at[e.offsetLeft + ',' + e.offsetTop]] = {
+                    number: e.textContent, checked: e.getAttribute('aria-checked') === 'true',
+                    name: e.getAttribute('aria-label'), marked: e.classList.contains('edge')};
             }
             const heading = [...document.querySelectorAll('#form .label')].find(
-                e => e.offsetLeft === 8 && e.offsetTop === 8);
+                e => e.offsetLeft === %d && e.offsetTop === %d);
             const news = ['news-a', 'news-b'].map(id => document.getElementById(id).textContent).join('').trim();
             return {cells, heading: heading.textContent, headingBack: heading.style.backgroundColor, news,
                     focus: document.activeElement.id || document.activeElement.tagName};
-        })()""")
+        })()""" % (json.dumps(CELL_AT), CARD.heading.rect.left, CARD.heading.rect.top))
 
     def card_origin(self):
         """Where the card's top-left corner lies in the viewport, and its scale."""
         return self.evaluate("""(() => { const r = document.getElementById('form').getBoundingClientRect();
-                                        return [r.left, r.top, r.width / 374]; })()""")
+                                        return [r.left, r.top, r.width / %d]; })()""" % CARD.width)
 
     def point(self, design_point):
         """A design point in viewport coordinates, wherever and however large the card shows."""

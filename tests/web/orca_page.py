@@ -15,7 +15,11 @@ import urllib.request
 import websocket
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import cdp  # noqa: E402
+import layout  # noqa: E402
+
+CARD = layout.load()
 
 
 def page_socket(profile):
@@ -36,9 +40,14 @@ def evaluate(socket, expression):
 
 # The screen point of a design point: the viewport's origin on the screen is the window's,
 # plus the frame Chromium draws above the page.
-POINT = """(() => { const r = document.getElementById('form').getBoundingClientRect(), s = r.width / 374;
+POINT = """(() => { const r = document.getElementById('form').getBoundingClientRect(), s = r.width / %d;
     const top = window.screenY + (window.outerHeight - window.innerHeight), left = window.screenX;
-    return Math.round(left + r.left + (%f) * s) + ' ' + Math.round(top + r.top + (%f) * s); })()"""
+    return Math.round(left + r.left + (%%f) * s) + ' ' + Math.round(top + r.top + (%%f) * s); })()""" % CARD.width
+
+
+def middle(rect):
+    """The middle of a rectangle, in design pixels."""
+    return (rect.left + rect.width / 2, rect.top + rect.height / 2)
 
 
 def main():
@@ -48,11 +57,9 @@ def main():
         row = int(sys.argv[3])
         print(evaluate(socket, """[...document.querySelectorAll('#form [role=checkbox]')]
             .filter(e => e.style.display !== 'none' && e.offsetTop === %d).sort((a, b) => a.offsetLeft - b.offsetLeft)
-            .map(e => e.getAttribute('aria-label')).join('\\n')""" % (112 + 64 * (row - 1))))
+            .map(e => e.getAttribute('aria-label')).join('\\n')""" % CARD.cell(CARD.rules.cell_at(1, row)).rect.top))
     elif command == "point":
-        index = int(sys.argv[3])
-        column, row = (index - 1) // 5, (index - 1) % 5
-        print(evaluate(socket, POINT % (16 + 72 * column + 28.5, 112 + 64 * row + 28.5)))
+        print(evaluate(socket, POINT % middle(CARD.cell(int(sys.argv[3])).rect)))
     elif command == "news":
         print(evaluate(socket, """['news-a', 'news-b'].map(id => id + ': ' + document.getElementById(id).textContent)
             .concat([...document.querySelectorAll('[aria-checked=true]')].map(e => e.getAttribute('aria-label')))
@@ -60,7 +67,7 @@ def main():
     elif command == "focused":
         print(evaluate(socket, "document.activeElement.id || document.activeElement.tagName"))
     elif command == "reset":
-        print(evaluate(socket, POINT % (272 + 48.5, 8 + 20.5)))
+        print(evaluate(socket, POINT % middle(CARD.reset.rect)))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 focus and its mark, a click with no pointer (a screen reader's), and every caption's contrast
 under each colour setting."""
 
+import json
 import unittest
 
 import card_page as cp
@@ -9,13 +10,13 @@ from test_page import PageTest
 
 # The focused element's cell index (0 for none), and every cell that shows the focus mark.
 FOCUS = """(() => {
-    const cellOf = e => (e.offsetLeft - 16) / 72 * 5 + (e.offsetTop - 112) / 64 + 1;
+    const at = %s, cellOf = e => at[e.offsetLeft + ',' + e.offsetTop];
     const a = document.activeElement;
     const marks = [...document.querySelectorAll('#form .focus')].map(cellOf);
     const stops = [...document.querySelectorAll('#form [role=checkbox]')].filter(e => e.tabIndex === 0).map(cellOf);
     return {focused: a && a.getAttribute('role') === 'checkbox' ? cellOf(a) : 0, marks, stops,
             reset: a === document.getElementById('reset')};
-})()"""
+})()""" % json.dumps(cp.CELL_AT)
 
 
 class Keyboard(PageTest):
@@ -164,8 +165,8 @@ class Keyboard(PageTest):
         with open("/tmp/quorvel-web-focus-mark.png", "wb") as out:
             out.write(png)
         x, y, w, h = cp.cell(1)
-        self.assertEqual(image.at(x + 2, y + h // 2), cp.BLACK)
-        self.assertEqual(image.at(x + w - 3, y + h - 3), cp.BLACK)
+        self.assertEqual(image.at(x + 2, y + h // 2), cp.FOCUS_MARK)
+        self.assertEqual(image.at(x + w - 3, y + h - 3), cp.FOCUS_MARK)
         self.assertEqual(image.at(x + 1, y + h // 2), cp.WHITE)
         self.assertEqual(image.at(x + 3, y + h - 4), cp.WHITE)
 
@@ -177,27 +178,32 @@ CONTRAST = """(() => {
         return 0.2126 * v[0] + 0.7152 * v[1] + 0.0722 * v[2]; };
     const ratio = (a, b) => { const [l1, l2] = [lum(a), lum(b)].sort((x, y) => y - x); return (l1 + 0.05) / (l2 + 0.05); };
     const labels = [...document.querySelectorAll('#form .label')];
-    const at = (x, y) => labels.find(e => e.offsetLeft === x && e.offsetTop === y);
+    const at = ([x, y]) => labels.find(e => e.offsetLeft === x && e.offsetTop === y);
+    const d = %s;
     const out = {};
     const add = (what, e) => { const s = getComputedStyle(e); out[what] = [ratio(s.color, s.backgroundColor), s.color, s.backgroundColor]; };
-    add('heading', at(8, 8));
-    'BINGO'.split('').forEach((letter, i) => add('stripe ' + letter, at(8 + 72 * i, 56)));
-    add('number', at(16, 112));
-    add('number, marked', at(16, 176));
-    add('free', at(160, 240));
-    add('credit line', at(16, 440));
+    add('heading', at(d.heading));
+    d.stripes.forEach((place, i) => add('stripe ' + d.letters[i], at(place)));
+    add('number', at(d.cell1));
+    add('number, marked', at(d.cell2));
+    add('free', at(d.free));
+    add('credit line', at(d.credit));
     add('RESET', document.getElementById('reset'));
-    const mark = getComputedStyle(at(16, 112), '::after').borderTopColor;
-    out['focus mark on white'] = [ratio(mark, 'rgb(255, 255, 255)'), mark, 'rgb(255, 255, 255)'];
-    out['focus mark on silver'] = [ratio(mark, 'rgb(192, 192, 192)'), mark, 'rgb(192, 192, 192)'];
+    const mark = getComputedStyle(at(d.cell1), '::after').borderTopColor;
+    out['focus mark on white'] = [ratio(mark, d.white), mark, d.white];
+    out['focus mark on silver'] = [ratio(mark, d.silver), mark, d.silver];
     return out;
-})()"""
+})()""" % json.dumps({
+    "heading": cp.HEADING[:2], "stripes": [cp.stripe(c)[:2] for c in range(1, 6)], "letters": cp.CARD.rules.letters,
+    "cell1": cp.cell(1)[:2], "cell2": cp.cell(2)[:2], "free": cp.FREE[:2], "credit": cp.CREDIT[:2],
+    "white": cp.css(cp.WHITE), "silver": cp.css(cp.SILVER)})
 
 
 # A click with no pointer on cell N, as a screen reader's activation gives it.
-CLICK = """(() => { const n = %d, column = Math.floor((n - 1) / 5), row = (n - 1) %% 5;
+CLICK = """(() => { const n = %%d, place = %s[n];
     [...document.querySelectorAll('#form [role=checkbox]')]
-        .find(e => e.offsetLeft === 16 + 72 * column && e.offsetTop === 112 + 64 * row).click(); return true; })()"""
+        .find(e => e.offsetLeft === place[0] && e.offsetTop === place[1]).click(); return true; })()""" % json.dumps(
+    {c.index: [c.rect.left, c.rect.top] for c in cp.CARD.cells()})
 
 
 class Colours(PageTest):
@@ -223,7 +229,7 @@ class Colours(PageTest):
                 if what == "number, marked":
                     # The marked look, grey on silver, is the card's own on every front end and
                     # every setting: it must not change for a mouse player.
-                    self.assertEqual((fore, back), ("rgb(128, 128, 128)", "rgb(192, 192, 192)"))
+                    self.assertEqual((fore, back), (cp.css(cp.CARD.looks.marked.fore), cp.css(cp.SILVER)))
                     continue
                 want = 3 if what.startswith("focus mark") else 4.5
                 self.assertGreaterEqual(ratio, want, f"{what} with {scheme} colours, forced colours {forced}: "

@@ -39,10 +39,10 @@ class Layout(PageTest):
     def test_design_rectangles_at_each_scale(self):
         for scale in (1, 2, 3):
             with self.subTest(scale=scale):
-                card = self.open(width=374, height=454, scale=scale)
+                card = self.open(width=cp.CARD.width, height=cp.CARD.height, scale=scale)
                 card.hide_captions()
                 shot, _ = card.screenshot()
-                self.assertEqual((shot.width, shot.height), (374 * scale, 454 * scale))
+                self.assertEqual((shot.width, shot.height), (cp.CARD.width * scale, cp.CARD.height * scale))
                 self.assertPixels(shot, cp.expected_backgrounds(shot.width, shot.height, scale=scale))
 
     def test_centred_on_window_grey_in_a_larger_viewport(self):
@@ -59,7 +59,7 @@ class Layout(PageTest):
         card.wait_news(name + " checked")
         card.hide_captions()
         shot, _ = card.screenshot()
-        self.assertPixels(shot, cp.expected_backgrounds(374, 454, marked={7}))
+        self.assertPixels(shot, cp.expected_backgrounds(cp.CARD.width, cp.CARD.height, marked={7}))
 
     def test_captions_stay_clear_of_their_boxes(self):
         # Every number's ink keeps two pixels from its cell's sides and bottom, inside the edge
@@ -70,7 +70,7 @@ class Layout(PageTest):
                 card.click(cp.centre(cp.cell(index)))
         card.page.wait_for("document.querySelectorAll('#form [role=checkbox].edge').length === 24")
         shot, _ = card.screenshot()
-        reference = cp.expected_backgrounds(374, 454, marked=set(range(1, 26)) - {13}, heading=cp.RED)
+        reference = cp.expected_backgrounds(cp.CARD.width, cp.CARD.height, marked=set(range(1, 26)) - {13}, heading=cp.RED)
         for index in list(range(1, 13)) + list(range(14, 26)):
             x, y, w, h = cp.cell(index)
             for py in range(y, y + h):
@@ -81,18 +81,19 @@ class Layout(PageTest):
 
     def test_desktop_colours_follow_the_browsers_system_colours(self):
         card = self.open()
-        credit = """(() => { const e = [...document.querySelectorAll('#form .label')].find(e => e.offsetTop === 440);
+        credit = """(() => { const e = [...document.querySelectorAll('#form .label')].find(e => e.offsetTop === %d);
                           return [e.style.backgroundColor, getComputedStyle(document.getElementById('system-colours'))
-                                  .backgroundColor, getComputedStyle(e).color]; })()"""
-        self.assertEqual(card.evaluate(credit), ["rgb(239, 239, 239)", "rgb(239, 239, 239)", "rgb(0, 0, 0)"])
+                                  .backgroundColor, getComputedStyle(e).color]; })()""" % cp.CREDIT[1]
+        face, text = cp.css(cp.BUTTON_FACE), cp.css(cp.CARD.page_button_text)
+        self.assertEqual(card.evaluate(credit), [face, face, text])
         # Forced colours: the card keeps its own colours throughout, so the labels that take the
         # desktop's keep the light ones (test_keyboard.Colours measures every caption's contrast).
         card.page.send("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"},
                                                                {"name": "prefers-color-scheme", "value": "dark"}])
         card.page.wait_for("matchMedia('(forced-colors: active)').matches")
         card.page.frame()
-        self.assertEqual(card.evaluate(credit), ["rgb(239, 239, 239)", "rgb(239, 239, 239)", "rgb(0, 0, 0)"])
-        self.assertEqual(card.state()["headingBack"], "rgb(192, 192, 255)")
+        self.assertEqual(card.evaluate(credit), [face, face, text])
+        self.assertEqual(card.state()["headingBack"], cp.css(cp.LAVENDER))
         self.assertNoConsoleOutput(card)
 
     def test_title_colours_and_focus_at_load(self):
@@ -176,7 +177,7 @@ class Fonts(PageTest):
                 card.click(cp.centre(cp.cell(index)))
         page.wait_for("document.querySelectorAll('#form [role=checkbox].edge').length === 24")
         shot, _ = card.screenshot()
-        reference = cp.expected_backgrounds(374, 454, marked=set(range(1, 26)) - {13}, heading=cp.RED)
+        reference = cp.expected_backgrounds(cp.CARD.width, cp.CARD.height, marked=set(range(1, 26)) - {13}, heading=cp.RED)
         for index in [i for i in range(1, 26) if i != 13]:
             x, y, w, h = cp.cell(index)
             for py in range(y, y + h):
@@ -199,7 +200,7 @@ class Game(PageTest):
             toggle(index, tail)
         state = card.state()
         self.assertEqual(state["heading"], "REACH!")
-        self.assertEqual(state["headingBack"], "rgb(255, 255, 0)")
+        self.assertEqual(state["headingBack"], cp.css(cp.YELLOW))
         self.assertTrue(all(state["cells"][str(i)]["checked"] for i in (11, 12, 14)))
         self.assertEqual(state["focus"], "reset", "a press on a cell took the focus")
         # The latch: taking a mark off leaves REACH! standing.
@@ -208,7 +209,7 @@ class Game(PageTest):
         toggle(14)
         toggle(15, ". BINGO!")
         state = card.state()
-        self.assertEqual((state["heading"], state["headingBack"]), ("BINGO!", "rgb(255, 0, 0)"))
+        self.assertEqual((state["heading"], state["headingBack"]), ("BINGO!", cp.css(cp.RED)))
         toggle(15, ". REACH!")
         # Dead zones: the free square, a stripe's band, the heading, the credit line, the window.
         before = card.state()
@@ -230,7 +231,7 @@ class Game(PageTest):
         self.assertNoConsoleOutput(card)
 
     def test_by_touch(self):
-        card = self.open(width=374, height=454, scale=2, mobile=True, touch=True)
+        card = self.open(width=cp.CARD.width, height=cp.CARD.height, scale=2, mobile=True, touch=True)
         self.play(card, card.tap)
         self.assertNoConsoleOutput(card)
 
@@ -298,7 +299,7 @@ class Game(PageTest):
 
 
     def test_a_tap_right_after_a_flick_is_not_lost(self):
-        card = self.open(width=374, height=454, scale=2, mobile=True, touch=True)
+        card = self.open(width=cp.CARD.width, height=cp.CARD.height, scale=2, mobile=True, touch=True)
         url = card.evaluate("location.href")
         name = card.state()["cells"]["7"]["name"]
         card.click(cp.centre(cp.cell(7)))
@@ -324,9 +325,9 @@ class Screens(PageTest):
         self.assertLessEqual(scale, 1)
         self.assertGreaterEqual(left, 0)
         self.assertGreaterEqual(top, 0)
-        self.assertLessEqual(left + 374 * scale, width + 0.01)
-        self.assertLessEqual(top + 454 * scale, height + 0.01)
-        self.assertAlmostEqual(scale, min(1, width / 374, height / 454), places=3)
+        self.assertLessEqual(left + cp.CARD.width * scale, width + 0.01)
+        self.assertLessEqual(top + cp.CARD.height * scale, height + 0.01)
+        self.assertAlmostEqual(scale, min(1, width / cp.CARD.width, height / cp.CARD.height), places=3)
         scroll = card.evaluate("[document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
         self.assertEqual(scroll, [width, height])
 
@@ -719,7 +720,7 @@ class Offline(PageTest):
         card.wait_news(name + " checked")
         card.hide_captions()
         shot, _ = card.screenshot()
-        self.assertPixels(shot, cp.expected_backgrounds(374, 454, marked={16}))
+        self.assertPixels(shot, cp.expected_backgrounds(cp.CARD.width, cp.CARD.height, marked={16}))
         self.assertNoConsoleOutput(card)
         for url in card.page.requests:
             self.assertTrue(url.startswith("file://") or url.startswith("data:"), url)

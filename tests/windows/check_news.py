@@ -26,9 +26,7 @@ import time
 from collections import namedtuple
 
 from check_msaa import Reader, by_rect
-from wine_window import LAVENDER, Checks, Program, cell_centre, cell_rect
-
-RESET = (320, 28)
+from wine_window import HEADING_POINT, LAVENDER, RESET_CENTRE, Checks, Program, cell_centre, cell_rect
 TITLE = 'Quorvel ver1.0'
 IACCESSIBLE = '{618736E0-3C3D-11CF-810C-00AA00389B71}'
 OLEACC_TYPELIB = '{1EA4DBF0-3C3B-11CF-810C-00AA00389B71}'
@@ -113,7 +111,7 @@ def windows_path(path):
 def play(checks, run, exe, reader, env, live_region, uia_log=None):
     """One game in a fresh program: clicks, RESET, and the news of each."""
     with Program(exe, env=env) as program:
-        program.shot(until=lambda image: image.pixel(12, 46) == LAVENDER)
+        program.shot(until=lambda image: image.pixel(*HEADING_POINT) == LAVENDER)
         elements = reader.elements()
         at = by_rect(elements)
         name = {c: at[cell_rect(c)][2] for c in (11, 12, 14, 15)}
@@ -133,7 +131,7 @@ def play(checks, run, exe, reader, env, live_region, uia_log=None):
         with Events(reader.exe) as events:
             last = 'liveregion' if live_region else 'namechange'
             for action, text, changes in steps:
-                program.click(*(RESET if action == 'RESET' else cell_centre(action)))
+                program.click(*(RESET_CENTRE if action == 'RESET' else cell_centre(action)))
                 try:
                     batch = events.until(lambda e: is_news(e) and e.kind == last)
                 except RuntimeError as error:

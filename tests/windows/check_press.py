@@ -8,16 +8,17 @@ import os
 import subprocess
 import sys
 
-from wine_window import (HEADING_POINT, LAVENDER, RESET_CENTRE, SILVER, WHITE, Checks, Program, cell_centre,
-                         cell_corner, xdotool)
+from wine_window import (CARD, HEADING_POINT, LAVENDER, RESET_CENTRE, SILVER, WHITE, Checks, Program,
+                         cell_centre, cell_corner, xdotool)
 
 CELL = 7
 HEADING = HEADING_POINT
-CARD = (16, 112, 361, 432)  # every cell: left, top, right, bottom
+# Every cell: from the top left of cell 1 to the bottom right of the last.
+GRID = (CARD.cell(1).rect.left, CARD.cell(1).rect.top, CARD.cell(25).rect.right, CARD.cell(25).rect.bottom)
 
 
 def card_of(image):
-    return [image.pixel(x, y) for y in range(CARD[1], CARD[3], 3) for x in range(CARD[0], CARD[2], 3)]
+    return [image.pixel(x, y) for y in range(GRID[1], GRID[3], 3) for x in range(GRID[0], GRID[2], 3)]
 
 
 def main():

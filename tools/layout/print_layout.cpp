@@ -1,6 +1,6 @@
 // Prints the card window's design as the tests outside C++ need it, as JSON: the window, every
-// control front to back with its rectangle in pixels at one resolution, the looks the game
-// gives the cells and the heading, and the game's rules (which cell is where, which numbers
+// control front to back with its rectangle in pixels at one resolution, the keyboard focus's
+// mark, the colours the page stands in for, the looks the game gives the cells and the heading, and the game's rules (which cell is where, which numbers
 // each column holds, the lines and what a line needs).
 // Usage: quorvel_layout [--dpi DPI] [--output FILE]   (96 dpi and standard output unless given)
 #include <cstdio>
@@ -14,17 +14,18 @@
 #include <vector>
 
 #include "card/card_types.h"
+#include "card/line_evaluation.h"
 #include "card/line_table.h"
 #include "window/accessibility.h"
 #include "window/captions.h"
 #include "window/design_table.h"
+#include "window/focus_mark.h"
 #include "window/looks.h"
 #include "window/twips.h"
+#include "window/web/page_colours.h"
 
 namespace quorvel {
 namespace {
-
-constexpr std::string_view kColumnLetters = "BINGO";
 
 // JSON values as text.
 std::string String(std::string_view text) {
@@ -226,7 +227,7 @@ std::string Rules() {
   for (int column = 1; column <= kColumns; ++column) {
     columns.Add(Object()
                     .Add("column", Num(column))
-                    .Add("letter", String(kColumnLetters.substr(static_cast<std::size_t>(column - 1), 1)))
+                    .Add("letter", String(ColumnLetter(column)))
                     .Add("low", Num(((column - 1) * kPoolSize) + 1))
                     .Add("high", Num(column * kPoolSize))
                     .Text());
@@ -242,17 +243,13 @@ std::string Rules() {
                   .Add("free_centre", Bool(line.freeCentre))
                   .Text());
   }
-  // A line is whole with every cell it reads marked, and the free centre where it passes
-  // through it; one short of whole is a reach.
-  const Line& anyLine = kLines.front();
-  const int whole = anyLine.cellCount + (anyLine.freeCentre ? 1 : 0);
   return Object(4)
       .Add("columns", Num(kColumns))
       .Add("rows", Num(kRows))
       .Add("letters", String(kColumnLetters))
       .Add("centre", Num(kCentreCell))
-      .Add("reach", Num(whole - 1))
-      .Add("bingo", Num(whole))
+      .Add("reach", Num(kReachCount))
+      .Add("bingo", Num(kBingoCount))
       .Add("cells", cells.Text())
       .Add("column_numbers", columns.Text())
       .Add("lines", lines.Text())
@@ -273,6 +270,22 @@ std::string Layout(int dpi) {
                                 .Add("fore", Json(kForm1Design.fore))
                                 .Text())
              .Add("edge_width", Num(kEdgeWidth))
+             .Add("focus_mark", Object()
+                                    .Add("colour", Json(kFocusMarkColour))
+                                    .Add("width", Num(kFocusMarkWidth))
+                                    .Add("inset", Num(FocusMarkRect(PixelRect{0, 0, 1, 1}).left))
+                                    .Text())
+             // The desktop colours the page stands in for, where the browser has none.
+             .Add("page_colours", Object()
+                                      .Add("edge", Object()
+                                                       .Add("shadow", Json(kPageEdgeColours.shadow))
+                                                       .Add("dark_shadow", Json(kPageEdgeColours.darkShadow))
+                                                       .Add("highlight", Json(kPageEdgeColours.highlight))
+                                                       .Add("light", Json(kPageEdgeColours.light))
+                                                       .Text())
+                                      .Add("button_face", Json(kPageButtonFace))
+                                      .Add("button_text", Json(kPageButtonText))
+                                      .Text())
              .Add("controls", controls.Text())
              .Add("looks", Looks())
              .Add("rules", Rules())

@@ -39,8 +39,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   });
 
   // The faces the style sheet declares, at the weights the card asks for.
-  var faces = ['700 12px "Quorvel Numbers"', '700 12px "Quorvel Letters"', '600 12px "Quorvel Heading"',
-               '400 12px "Quorvel Text"'];
+  // (filled in at build time, fill_page.py)
+  var faces = [@FACES@];
   // A face that cannot load leaves its stand-ins, and the caption fit, to do without it.
   var kFontPatience = 3000;
 
