@@ -2,13 +2,15 @@
 // says in one line which displays it could not use and exits with status 1. It walks the
 // platforms in the order Qt 6 tries them and stops at the first that will start, so it never
 // refuses a start that Qt would make.
-// X and Wayland headers stay in this file: they must not meet the window code.
+// X and Wayland headers stay in this file: they must not meet the window code. libwayland-client
+// is loaded only when a Wayland platform is to be tried, so that an X11 start never maps it.
 #include "app/qt/display_check.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
-#include <wayland-client.h>
+#include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
 #include <QDir>
@@ -31,6 +33,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quorvel {
@@ -138,34 +141,95 @@ std::string XDisplayFault(int argc, char** argv) {
   return fault;
 }
 
-// Whether the compositor answers a round trip within the time: a socket that accepts and never
-// answers would hang Qt's start for good.
-bool WaylandAnswers(wl_display* display, std::chrono::milliseconds limit) {
+// The calls of libwayland-client the probe makes, looked up in the library once it is loaded.
+// The protocol's inline requests (wl_display_sync and the callback's) are spelt out with the
+// core calls they stand for, as they would otherwise name the library's symbols at link time.
+struct WaylandClient {
+  void* library = nullptr;
+  decltype(&::wl_display_connect) connect = nullptr;
+  decltype(&::wl_display_disconnect) disconnect = nullptr;
+  decltype(&::wl_display_get_fd) getFd = nullptr;
+  decltype(&::wl_display_prepare_read) prepareRead = nullptr;
+  decltype(&::wl_display_cancel_read) cancelRead = nullptr;
+  decltype(&::wl_display_read_events) readEvents = nullptr;
+  decltype(&::wl_display_dispatch_pending) dispatchPending = nullptr;
+  decltype(&::wl_display_flush) flush = nullptr;
+  decltype(&::wl_log_set_handler_client) setLogHandler = nullptr;
+  decltype(&::wl_proxy_marshal_flags) marshalFlags = nullptr;
+  decltype(&::wl_proxy_get_version) proxyVersion = nullptr;
+  decltype(&::wl_proxy_add_listener) addListener = nullptr;
+  decltype(&::wl_proxy_destroy) destroy = nullptr;
+  const wl_interface* callbackInterface = nullptr;
+};
+
+// libwayland-client with every call the probe makes, or nothing when it or one of them is missing.
+std::optional<WaylandClient> LoadWaylandClient() {
+  WaylandClient client;
+  client.library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (client.library == nullptr) return std::nullopt;
+  bool complete = true;
+  auto find = [&](auto& call, const char* name) {
+    call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(client.library, name));
+    complete = complete && call != nullptr;
+  };
+  find(client.connect, "wl_display_connect");
+  find(client.disconnect, "wl_display_disconnect");
+  find(client.getFd, "wl_display_get_fd");
+  find(client.prepareRead, "wl_display_prepare_read");
+  find(client.cancelRead, "wl_display_cancel_read");
+  find(client.readEvents, "wl_display_read_events");
+  find(client.dispatchPending, "wl_display_dispatch_pending");
+  find(client.flush, "wl_display_flush");
+  find(client.setLogHandler, "wl_log_set_handler_client");
+  find(client.marshalFlags, "wl_proxy_marshal_flags");
+  find(client.proxyVersion, "wl_proxy_get_version");
+  find(client.addListener, "wl_proxy_add_listener");
+  find(client.destroy, "wl_proxy_destroy");
+  client.callbackInterface = static_cast<const wl_interface*>(dlsym(client.library, "wl_callback_interface"));
+  if (!complete || client.callbackInterface == nullptr) {
+    dlclose(client.library);
+    return std::nullopt;
+  }
+  return client;
+}
+
+// The wl_callback's one event, "done", as the protocol lays out its listener.
+struct CallbackListener {
+  void (*done)(void* data, wl_proxy* callback, std::uint32_t serial);
+};
+
+// Whether the compositor answers a round trip (the display's sync request) within the time: a
+// socket that accepts and never answers would hang Qt's start for good.
+bool WaylandAnswers(const WaylandClient& wl, wl_display* display, std::chrono::milliseconds limit) {
+  constexpr std::uint32_t kSyncRequest = 0;  // wl_display.sync, which makes a wl_callback
   bool done = false;
-  static constexpr wl_callback_listener kListener{
-      [](void* data, wl_callback*, std::uint32_t) { *static_cast<bool*>(data) = true; }};
-  wl_callback* callback = wl_display_sync(display);
-  wl_callback_add_listener(callback, &kListener, &done);
+  static constexpr CallbackListener kListener{
+      [](void* data, wl_proxy*, std::uint32_t) { *static_cast<bool*>(data) = true; }};
+  auto* const proxy = reinterpret_cast<wl_proxy*>(display);
+  wl_proxy* callback = wl.marshalFlags(proxy, kSyncRequest, wl.callbackInterface, wl.proxyVersion(proxy), 0, nullptr);
+  if (callback == nullptr) return false;
+  // The listener is handed over as the table of calls it is.
+  wl.addListener(callback, reinterpret_cast<void (**)()>(const_cast<CallbackListener*>(&kListener)), &done);
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done) {
-    if (wl_display_prepare_read(display) != 0) {
+    if (wl.prepareRead(display) != 0) {
       // Events are queued already: handle them, then look again.
-      if (wl_display_dispatch_pending(display) < 0) break;
+      if (wl.dispatchPending(display) < 0) break;
       continue;
     }
-    if (wl_display_flush(display) < 0 && errno != EAGAIN) {
-      wl_display_cancel_read(display);
+    if (wl.flush(display) < 0 && errno != EAGAIN) {
+      wl.cancelRead(display);
       break;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd fd{wl_display_get_fd(display), POLLIN, 0};
+    pollfd fd{wl.getFd(display), POLLIN, 0};
     if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) {
-      wl_display_cancel_read(display);
+      wl.cancelRead(display);
       break;
     }
-    if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) break;
+    if (wl.readEvents(display) < 0 || wl.dispatchPending(display) < 0) break;
   }
-  wl_callback_destroy(callback);
+  wl.destroy(callback);
   return done;
 }
 
@@ -174,25 +238,33 @@ constexpr std::chrono::milliseconds kWaylandAnswerTime{4000};
 // Why Qt's Wayland plugin cannot reach its compositor, or empty when it can. The probe makes
 // the same call as the plugin, so it finds the same socket. `stuck` tells a compositor that
 // connects but does not answer: Qt's plugin then loads and waits for good, trying no other.
+// The library stays loaded only when the compositor answers, as Qt's plugin then uses it.
 std::string WaylandDisplayFault(bool& stuck) {
   // A socket handed over in WAYLAND_SOCKET serves one connection only: leave it to Qt.
   if (NonEmptyEnv("WAYLAND_SOCKET") != nullptr) return {};
+  const std::optional<WaylandClient> wl = LoadWaylandClient();
+  // Qt's Wayland plugin needs the library as much as the probe does.
+  if (!wl) return "cannot load libwayland-client.so.0 for Qt platform \"wayland\"";
   // libwayland logs its own reasons to standard error; the one line below says them. Then its
   // default logger (plain stderr) comes back, for Qt's session.
-  wl_log_set_handler_client([](const char*, va_list) {});
-  wl_display* display = wl_display_connect(nullptr);
-  wl_log_set_handler_client([](const char* format, va_list args) { std::vfprintf(stderr, format, args); });
+  wl->setLogHandler([](const char*, va_list) {});
+  wl_display* display = wl->connect(nullptr);
+  wl->setLogHandler([](const char* format, va_list args) { std::vfprintf(stderr, format, args); });
   const char* name = NonEmptyEnv("WAYLAND_DISPLAY");
+  std::string fault;
   if (display != nullptr) {
-    const bool answers = WaylandAnswers(display, kWaylandAnswerTime);
-    wl_display_disconnect(display);
+    const bool answers = WaylandAnswers(*wl, display, kWaylandAnswerTime);
+    wl->disconnect(display);
     if (answers) return {};
     stuck = true;
-    return "Wayland display \"" + std::string(name != nullptr ? name : "wayland-0") + "\" does not answer";
+    fault = "Wayland display \"" + std::string(name != nullptr ? name : "wayland-0") + "\" does not answer";
+  } else if (name == nullptr) {
+    fault = "no Wayland display: WAYLAND_DISPLAY is not set";
+  } else {
+    fault = "cannot open Wayland display \"" + std::string(name) + "\"";
+    if (name[0] != '/' && NonEmptyEnv("XDG_RUNTIME_DIR") == nullptr) fault += ": XDG_RUNTIME_DIR is not set";
   }
-  if (name == nullptr) return "no Wayland display: WAYLAND_DISPLAY is not set";
-  std::string fault = "cannot open Wayland display \"" + std::string(name) + "\"";
-  if (name[0] != '/' && NonEmptyEnv("XDG_RUNTIME_DIR") == nullptr) fault += ": XDG_RUNTIME_DIR is not set";
+  dlclose(wl->library);
   return fault;
 }
 

@@ -1,6 +1,8 @@
 // Measures a window program from outside, through the X server, the way a user meets it:
 //   window_probe startup [--rounds N] [--warmup N] COMMAND...
-//       exec to first frame, rounds interleaved over the commands; one median (ms) a line
+//       exec to first frame and the peak resident set then, rounds interleaved over the
+//       commands; a line a command: the time's median and quartiles (ms), the memory's (kB),
+//       then those of the first command's time and memory over this one's, round by round
 //   window_probe clicks [--count N] COMMAND
 //       XTest press and release on a cell to the cell's new colour; the median (ms)
 //   window_probe resources [--clicks N] [--idle-seconds S] COMMAND
@@ -32,6 +34,17 @@ double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The median and the quartiles, "median q1 q3": the middle half of the values lies between them.
+std::string Spread(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const auto at = [&values](double share) {
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
+  };
+  char text[96];
+  std::snprintf(text, sizeof text, "%.3f %.3f %.3f", Median(values), at(0.25), at(0.75));
+  return text;
 }
 
 // A target running with its first frame on screen.
@@ -73,15 +86,28 @@ void PointAtCell(XConnection& x, XWindowId window, int i) {
 
 void Startup(const std::vector<std::string>& commands, int rounds, int warmup) {
   XConnection x;
-  std::vector<std::vector<double>> samples(commands.size());
+  std::vector<std::vector<double>> times(commands.size());
+  std::vector<std::vector<double>> peaks(commands.size());
   for (int round = 0; round < warmup + rounds; ++round) {
     for (std::size_t t = 0; t < commands.size(); ++t) {
       Launch launch = LaunchToFirstFrame(x, commands[t]);
+      const long peakKb = launch.process->PeakResidentKb();
       Close(x, launch);
-      if (round >= warmup) samples[t].push_back(launch.startupMs);
+      if (round < warmup) continue;
+      times[t].push_back(launch.startupMs);
+      peaks[t].push_back(static_cast<double>(peakKb));
     }
   }
-  for (const auto& s : samples) std::printf("%.2f\n", Median(s));
+  for (std::size_t t = 0; t < commands.size(); ++t) {
+    std::vector<double> timeRatios;
+    std::vector<double> peakRatios;
+    for (std::size_t r = 0; r < times[t].size(); ++r) {
+      timeRatios.push_back(times[0][r] / times[t][r]);
+      peakRatios.push_back(peaks[0][r] / peaks[t][r]);
+    }
+    std::printf("%s %s %s %s\n", Spread(times[t]).c_str(), Spread(peaks[t]).c_str(), Spread(timeRatios).c_str(),
+                Spread(peakRatios).c_str());
+  }
 }
 
 void Clicks(const std::string& command, int count) {

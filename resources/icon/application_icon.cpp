@@ -1,25 +1,18 @@
 #include "resources/icon/application_icon.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
-#include <QString>
 
-#include "identity_values.h"
-
-// Outside any namespace, where Q_INIT_RESOURCE declares the resource's initialiser. A static
-// library's resources are registered only when asked for.
-static void RegisterIconResource() { Q_INIT_RESOURCE(quorvel_icon); }
+#include "resources/icon/application_icon_pixels.h"
 
 namespace quorvel {
 
 QIcon ApplicationIcon() {
-  static const bool registered = (RegisterIconResource(), true);
-  (void)registered;
-  // Read as PNG outright: left to find the format itself, Qt loads every image format
-  // plugin to ask it first, about a millisecond of start-up.
-  QImageReader reader(QStringLiteral(QUORVEL_ICON_RESOURCE), "png");
-  reader.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(reader.read()));
+  // The words are Qt's own RGB32 pixels: taken as they are, with no decoding and so no image
+  // format plugin, which Qt would otherwise look for and load before the first frame.
+  const QImage pixels(reinterpret_cast<const uchar*>(kApplicationIconPixels), kApplicationIconWidth,
+                      kApplicationIconHeight, kApplicationIconWidth * 4, QImage::Format_RGB32);
+  return QIcon(QPixmap::fromImage(pixels));
 }
 
 }  // namespace quorvel

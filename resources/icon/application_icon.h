@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-// The application and window icon: the 31 x 38 miniature of the card window, compiled in.
+// The application and window icon: the 31 x 38 miniature of the card window, its pixels compiled in.
 QIcon ApplicationIcon();
 
 }  // namespace quorvel

@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QSize>
 
+#include "resources/icon/application_icon_pixels.h"
+
 namespace quorvel {
 
-// The application icon's size: a miniature of the window, taller than wide.
-inline constexpr QSize kApplicationIconSize{31, 38};
+// The application icon's size (application_icon_pixels.h).
+inline constexpr QSize kApplicationIconSize{kApplicationIconWidth, kApplicationIconHeight};
 
 // The application icon: the framed window shrunk to 31 x 38, 24 bits a pixel, all opaque.
 QImage ApplicationIconImage(const QImage& framedWindow);

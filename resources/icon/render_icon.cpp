@@ -1,6 +1,9 @@
 // Build tool: renders the card window offscreen right after a deal of one fixed card and
 // writes the application icon from that picture, so that the icon follows the layout:
 //   OUT_DIR/icon.png            the 31 x 38 application and window icon
+//   OUT_DIR/application_icon_pixels.cpp
+//                               the same icon's pixels as C++ (application_icon_pixels.h), which
+//                               the program compiles in
 //   OUT_DIR/APP_ID-SIZE.png     a square icon for each SIZE given, for the icon theme
 //   OUT_DIR/quorvel.ico         the icon for Windows, with square sizes beside it
 //   OUT_DIR/window.png          the client area itself at scale 1, for the other front ends'
@@ -41,9 +44,34 @@ bool Save(const QImage& image, const QString& path) {
   return image.save(path, "PNG") || Fail(QStringLiteral("cannot write %1").arg(path));
 }
 
+// The icon as the definition application_icon_pixels.h declares: one RGB32 word a pixel.
+bool WritePixels(const QImage& icon, const QString& path) {
+  const QImage rgb32 = icon.convertToFormat(QImage::Format_RGB32);
+  if (rgb32.size() != quorvel::kApplicationIconSize) return Fail(QStringLiteral("the icon is not 31 x 38"));
+  QString text = QStringLiteral(
+      "// Written by render_icon from the card window it rendered: the application icon's pixels.\n"
+      "#include \"resources/icon/application_icon_pixels.h\"\n\n"
+      "namespace quorvel {\n\n"
+      "const std::uint32_t kApplicationIconPixels[kApplicationIconWidth * kApplicationIconHeight] = {");
+  constexpr int kWordsALine = 8;
+  int written = 0;
+  for (int y = 0; y < rgb32.height(); ++y) {
+    for (int x = 0; x < rgb32.width(); ++x) {
+      text += QLatin1String(written % kWordsALine == 0 ? "\n   " : "");
+      text += QStringLiteral(" 0x%1u,").arg(rgb32.pixel(x, y) | 0xff000000U, 8, 16, QLatin1Char('0'));
+      ++written;
+    }
+  }
+  text += QStringLiteral("\n};\n\n}  // namespace quorvel\n");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) return Fail(QStringLiteral("cannot write %1").arg(path));
+  return true;
+}
+
 bool WriteIcons(const QImage& framed, const QDir& out, const QString& appId, const QStringList& sizes) {
   const QImage icon = quorvel::ApplicationIconImage(framed);
   if (!Save(icon, out.filePath(QStringLiteral("icon.png")))) return false;
+  if (!WritePixels(icon, out.filePath(QStringLiteral("application_icon_pixels.cpp")))) return false;
   for (const QString& size : sizes) {
     bool ok = false;
     const int side = size.toInt(&ok);

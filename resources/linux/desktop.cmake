@@ -10,8 +10,9 @@ set(QUORVEL_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icon-images)
 set(QUORVEL_THEME_ICON_SIZES 32 48 64 128)
 set(QUORVEL_ICO_FILE ${QUORVEL_ICON_DIR}/quorvel.ico)
 set(QUORVEL_WINDOW_PICTURE ${QUORVEL_ICON_DIR}/window.png)
+set(QUORVEL_ICON_PIXELS ${QUORVEL_ICON_DIR}/application_icon_pixels.cpp)
 set(icon_images ${QUORVEL_ICON_DIR}/${QUORVEL_ICON_FILE_NAME} ${QUORVEL_ICO_FILE} ${QUORVEL_WINDOW_PICTURE}
-                ${QUORVEL_ICON_DIR}/window-faces.txt)
+                ${QUORVEL_ICON_DIR}/window-faces.txt ${QUORVEL_ICON_PIXELS})
 foreach(size IN LISTS QUORVEL_THEME_ICON_SIZES)
   list(APPEND icon_images ${QUORVEL_ICON_DIR}/${QUORVEL_APP_ID}-${size}.png)
 endforeach()
@@ -43,20 +44,13 @@ set(QUORVEL_HOST_LAYOUT \"${QUORVEL_LAYOUT_JSON}\")
 set(QUORVEL_HOST_WINDOW \"${QUORVEL_WINDOW_PICTURE}\")
 ")
 
-# What the app links for its identity: the values above as a header, the icon compiled in,
-# and on Windows the version record and the .ico.
-add_library(quorvel_identity STATIC icon/application_icon.cpp icon/application_icon.h)
+# What the app links for its identity: the values above as a header, the icon's pixels
+# compiled in (as render_icon wrote them), and on Windows the version record and the .ico.
+add_library(quorvel_identity STATIC icon/application_icon.cpp icon/application_icon.h ${QUORVEL_ICON_PIXELS})
 target_include_directories(quorvel_identity PUBLIC ${PROJECT_SOURCE_DIR} ${generated})
 target_link_libraries(quorvel_identity PUBLIC Qt6::Gui)
-# The icon's resource is compiled into this library and started from ApplicationIcon(), which
-# keeps the app free of the object libraries that Qt's target form of resources would add.
-configure_file(icon/quorvel_icon.qrc.in ${generated}/quorvel_icon.qrc @ONLY)
-# Format 1 records no file times: a rendered icon's time is its build's, which would make every
-# build's binary (and its build ID) differ.
-qt_add_resources(icon_resource_sources ${generated}/quorvel_icon.qrc OPTIONS --format-version 1)
-target_sources(quorvel_identity PRIVATE ${icon_resource_sources})
 # The icon's rule would otherwise run in this target and in quorvel_icon_images at once in a
-# parallel build, and rcc could read an icon.png that the other run had just begun to write.
+# parallel build, and one could compile the pixels that the other run had just begun to write.
 add_dependencies(quorvel_identity quorvel_icon_images)
 configure_file(version/quorvel_icon.rc.in ${generated}/quorvel_icon.rc @ONLY)
 set_target_properties(quorvel_identity PROPERTIES
@@ -64,4 +58,3 @@ set_target_properties(quorvel_identity PROPERTIES
   QUORVEL_ICON_RC ${generated}/quorvel_icon.rc
   QUORVEL_ICON_DIR ${QUORVEL_ICON_DIR}
 )
-

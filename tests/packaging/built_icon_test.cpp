@@ -1,10 +1,13 @@
 // The icons the build rendered from the card window.
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include "identity_values.h"
+#include "resources/icon/application_icon.h"
 
 namespace quorvel {
 namespace {
@@ -53,6 +56,13 @@ TEST(BuiltIcon, PicturesTheWindowWithItsTitleBarHeadingAndCard) {
   // The card fills the middle: light cells with dark numbers, mostly light.
   const Mean card = MeanOf(icon, QRect(3, 12, 25, 20));
   EXPECT_GT(card.red + card.green + card.blue, 3 * 150);
+}
+
+TEST(BuiltIcon, TheProgramCarriesTheRenderedPixels) {
+  const QImage rendered = QImage(kIconDir.filePath(QStringLiteral("icon.png"))).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(rendered.size(), QSize(31, 38));
+  const QImage carried = ApplicationIcon().pixmap(QSize(31, 38)).toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(carried, rendered);
 }
 
 TEST(BuiltIcon, ThemeSizesAreSquareWithTransparentSides) {
