@@ -16,7 +16,7 @@ fail() { echo "orca test: FAIL: $*" >&2; exit 1; }
 # the lines are all read, as many times as it began a reading. (Orca 48 logs its reading
 # otherwise: there the count is none of either.)
 orca_reading_over() {
-  awk '/OBJECT EVENT: object:state-changed:busy \(0, 0, 0\)/ { dealing = 1 }
+  awk '/vvvvv PROCESS OBJECT EVENT object:state-changed:busy/ { dealing = 1 }
        /\^\^\^\^\^ PROCESS OBJECT EVENT object:state-changed:busy/ { dealing = 0 }
        /WEB: Doing SayAll/ { begun++ }
        /WEB: textLines complete/ { ended++ }
