@@ -3,7 +3,7 @@
 usage: orca_page.py PROFILE_DIR row ROW      the names of the cells of ROW (1..5), left to right
        orca_page.py PROFILE_DIR point INDEX  the screen point "X Y" of the centre of cell INDEX
        orca_page.py PROFILE_DIR reset        the screen point of RESET's centre
-       orca_page.py PROFILE_DIR focused      the focused element's id or tag
+       orca_page.py PROFILE_DIR focused      the focused element's id, name (a number's) or tag
        orca_page.py PROFILE_DIR news         the live regions' texts and the checked cells
 """
 
@@ -65,7 +65,7 @@ def main():
             .concat([...document.querySelectorAll('[aria-checked=true]')].map(e => e.getAttribute('aria-label')))
             .join('\\n')"""))
     elif command == "focused":
-        print(evaluate(socket, "document.activeElement.id || document.activeElement.tagName"))
+        print(evaluate(socket, """(e => e.id || e.getAttribute('aria-label') || e.tagName)(document.activeElement)"""))
     elif command == "reset":
         print(evaluate(socket, POINT % middle(CARD.reset.rect)))
 
