@@ -63,6 +63,8 @@ QFont Build(const FontDesign& design) {
 
 }  // namespace
 
+bool HasFamily(const QString& family) { return InstalledFamilies().contains(family.toCaseFolded()); }
+
 QStringList InstalledFacesFor(const FontDesign& design) {
   QStringList installed;
   for (const QString& family : Families(design)) {

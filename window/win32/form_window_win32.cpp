@@ -182,7 +182,7 @@ void Win32FormWindow::Paint() {
     const RECT r = PixelRectOf(label->Design().rect);
     RECT overlap{};
     if (!IntersectRect(&overlap, &r, &ps.rcPaint)) continue;
-    PaintLabel(bufferDc_, *label, r, fonts_.For(label->Design().font, dpi_, bufferDc_));
+    PaintLabel(bufferDc_, *label, r, fonts_.ForControl(label->Design(), dpi_, bufferDc_));
   }
   BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
          ps.rcPaint.bottom - ps.rcPaint.top, bufferDc_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
