@@ -161,14 +161,14 @@ std::vector<FaceChoice> FacesToAskFor(const FontDesign& font) {
 
 bool ClearOfTheTop(const FontMeasure& measure, const FaceChoice& face, int pixelSize,
                    const std::vector<std::string>& captions) {
-  return std::ranges::all_of(captions, [&](const std::string& caption) {
+  return std::all_of(captions.begin(), captions.end(), [&](const std::string& caption) {
     return std::floor(measure.Measure(face, pixelSize, caption).inkTop - kPlacementSlack) >= kClearance;
   });
 }
 
 bool CaptionsFit(const FontMeasure& measure, const FaceChoice& face, int pixelSize,
                  const std::vector<std::string>& captions, const CaptionBox& box) {
-  return std::ranges::all_of(captions, [&](const std::string& caption) {
+  return std::all_of(captions.begin(), captions.end(), [&](const std::string& caption) {
     return Fits(box, caption, measure.Measure(face, pixelSize, caption), Extent::Whole);
   });
 }
@@ -195,8 +195,8 @@ FittedFont FitCaptionFont(const FontMeasure& measure, const ControlDesign& desig
   }
 
   const std::vector<std::string> captions = CaptionsShownBy(design);
-  const auto clear = std::ranges::find_if(
-      installed, [&](const FaceChoice& face) { return ClearOfTheTop(measure, face, pixels, captions); });
+  const auto clear = std::find_if(
+      installed.begin(), installed.end(), [&](const FaceChoice& face) { return ClearOfTheTop(measure, face, pixels, captions); });
   const FaceChoice& face = clear != installed.end() ? *clear : installed.front();
   return Search(measure, captions, CaptionBoxOf(design, dpi)).Fit(face, pixels);
 }

@@ -30,6 +30,7 @@ LabelElement::LabelElement(int id, Label& label) : id_(id), label_(label) {
   quorvel_page_label(id, r.left, r.top, r.Width(), r.Height(), design.alignment == Alignment::Left ? 1 : 0,
                      design.visible ? 1 : 0, css.data(), css.size(), ReadingIndex(design));
   quorvel_page_line_height(id, LineHeight(font));
+  if (font.stretch != 100) quorvel_page_stretch(id, font.stretch / 100.0);
   Paint();
   Name();
   label.AttachView(*this);
