@@ -65,14 +65,6 @@ QFont Build(const FontDesign& design) {
 
 bool HasFamily(const QString& family) { return InstalledFamilies().contains(family.toCaseFolded()); }
 
-QStringList InstalledFacesFor(const FontDesign& design) {
-  QStringList installed;
-  for (const QString& family : Families(design)) {
-    if (InstalledFamilies().contains(family.toCaseFolded())) installed << family;
-  }
-  return installed;
-}
-
 const QFont& FontFor(const FontDesign& design) {
   static std::deque<std::pair<FontDesign, QFont>> cache;  // stable references
   for (const auto& [key, font] : cache) {

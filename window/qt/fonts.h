@@ -14,8 +14,4 @@ const QFont& FontFor(const FontDesign& design);
 // Whether the system has `family` (fontconfig's name, any case).
 bool HasFamily(const QString& family);
 
-// The families that FontFor could draw `design` in, of those the system has, best first: the
-// first is FontFor's. Empty when it has none of them.
-QStringList InstalledFacesFor(const FontDesign& design);
-
 }  // namespace quorvel
