@@ -56,16 +56,12 @@ std::optional<InstalledFace> ShippedFaceNamed(std::string_view family) {
 }
 
 WebFont WebFontOf(const FaceChoice& face, int pixelSize) {
+  // A shipped face heads the list of the design family it stands for.
+  std::string_view family = face.name;
   for (const ShippedFace& shipped : kShipped) {
-    if (shipped.face == face.name) {
-      WebFont font = WebFontFor({shipped.family, 0, face.weight});
-      font.weight = face.weight;
-      font.pixels = pixelSize;
-      font.stretch = face.stretch;
-      return font;
-    }
+    if (shipped.face == face.name) family = shipped.family;
   }
-  WebFont font = WebFontFor({face.name, 0, face.weight});
+  WebFont font = WebFontFor({family, 0, face.weight});
   font.weight = face.weight;
   font.pixels = pixelSize;
   font.stretch = face.stretch;
