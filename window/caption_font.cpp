@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -28,7 +27,8 @@ enum class Extent { Across, Whole };
 
 // The largest value in [low, high] that `fits`, given that `fits(low)` holds and fitting
 // never resumes once lost as the value grows.
-int LargestFitting(int low, int high, const std::function<bool(int)>& fits) {
+template <typename Fits>
+int LargestFitting(int low, int high, const Fits& fits) {
   while (low < high) {
     const int middle = low + ((high - low + 1) / 2);
     if (fits(middle)) {
@@ -204,13 +204,14 @@ FittedFont FitCaptionFont(const FontMeasure& measure, const ControlDesign& desig
 const FittedFont& CaptionFonts::For(const ControlDesign& design, int dpi) {
   const CaptionBox box = CaptionBoxOf(design, dpi);
   std::vector<std::string> captions = CaptionsShownBy(design);
-  for (const Decision& decision : decisions_) {
-    if (decision.font == design.font && decision.box == box && decision.dpi == dpi && decision.captions == captions) {
-      return decision.fitted;
+  for (const auto& decision : decisions_) {
+    if (decision->font == design.font && decision->box == box && decision->dpi == dpi && decision->captions == captions) {
+      return decision->fitted;
     }
   }
-  return decisions_.emplace_back(Decision{design.font, box, std::move(captions), dpi, FitCaptionFont(measure_, design, dpi)})
-      .fitted;
+  const FittedFont fitted = FitCaptionFont(measure_, design, dpi);
+  return decisions_.emplace_back(std::make_unique<const Decision>(Decision{design.font, box, std::move(captions), dpi, fitted}))
+      ->fitted;
 }
 
 }  // namespace quorvel

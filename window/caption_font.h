@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,7 +59,7 @@ class CaptionFonts {
     FittedFont fitted;
   };
   const FontMeasure& measure_;
-  std::deque<Decision> decisions_;  // stable references
+  std::vector<std::unique_ptr<const Decision>> decisions_;  // stable references
 };
 
 }  // namespace quorvel
