@@ -46,10 +46,21 @@ class PageFontMeasure final : public FontMeasure {
   }
 
   CaptionExtent Measure(const FaceChoice& face, int pixelSize, std::string_view text) const override {
-    const Measured m = MeasureAll(WebFontOf(face, pixelSize).Css(), {text}).front();
+    // The fit measures one font many times over: its CSS is written once for each.
+    if (!(face_ == face) || pixelSize_ != pixelSize) {
+      css_ = WebFontOf(face, pixelSize).Css();
+      face_ = face;
+      pixelSize_ = pixelSize;
+    }
+    const Measured m = MeasureAll(css_, {text}).front();
     const double across = face.stretch / 100.0;
     return {m.advance * across, m.inkLeft * across, m.inkRight * across, m.inkBottom, m.inkTop};
   }
+
+ private:
+  mutable FaceChoice face_;
+  mutable int pixelSize_ = 0;
+  mutable std::string css_;
 };
 
 }  // namespace
