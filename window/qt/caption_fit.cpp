@@ -55,7 +55,7 @@ CaptionExtent QtFontMeasure::Measure(const FaceChoice& face, int pixelSize, std:
     face_ = face;
     pixelSize_ = pixelSize;
   }
-  const QFontMetricsF& metrics = *metrics_;
+  const QFontMetricsF& metrics = metrics_.value();
   const QString caption = ToQString(text);
   // The ink from the pen's origin, as drawText lays the line out, and down from the line's top.
   const QRectF ink = metrics.tightBoundingRect(caption);

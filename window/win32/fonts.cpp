@@ -89,12 +89,12 @@ HFONT Build(const FontDesign& design, int dpi, HDC dc) {
 }
 
 // The outline's black box of one character, placed from the pen at `pen` on a line whose top
-// is `ascent` above the baseline; false for a character with no ink (a space).
-bool AddInk(HDC dc, wchar_t character, double pen, double ascent, CaptionExtent& extent, bool& any) {
-  if (character == L' ') return false;
+// is `ascent` above the baseline, added to `extent` (`any` once it holds some); a space has none.
+void AddInk(HDC dc, wchar_t character, double pen, double ascent, CaptionExtent& extent, bool& any) {
+  if (character == L' ') return;
   GLYPHMETRICS glyph{};
   const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-  if (GetGlyphOutlineW(dc, character, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) return false;
+  if (GetGlyphOutlineW(dc, character, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) return;
   const double left = pen + glyph.gmptGlyphOrigin.x;
   const double top = ascent - glyph.gmptGlyphOrigin.y;
   const double right = left + glyph.gmBlackBoxX;
@@ -111,7 +111,6 @@ bool AddInk(HDC dc, wchar_t character, double pen, double ascent, CaptionExtent&
     extent.inkTop = std::min(extent.inkTop, top);
     extent.inkBottom = std::max(extent.inkBottom, bottom);
   }
-  return true;
 }
 
 LOGFONTW FaceLogFont(const FaceChoice& face, int pixelSize) {
