@@ -30,13 +30,18 @@ inline constexpr int kCaptionClearance = 2;
 
 // One caption as a front end measures it in a font, on one line whose pen starts at the left of
 // the line and whose top is the caption box's top (pixels): the pen's advance, the ink's left and
-// right edges from the pen's origin, and the ink's bottom below the line's top.
+// right edges from the pen's origin, and the ink's bottom and top below the line's top.
 struct CaptionExtent {
   double advance;
   double inkLeft;
   double inkRight;
   double inkBottom;
+  double inkTop = 0;
 };
+
+// How far a toolkit may place ink from where its metrics put it: Qt and the browsers place
+// glyphs to a quarter of a pixel. One slack for every front end keeps one rule.
+inline constexpr double kPlacementSlack = 0.25;
 
 // Whether `caption`, measured as `extent`, shows on one line in `box` with its ink
 // kCaptionClearance pixels clear of the box's sides and bottom: a caption wider than the box

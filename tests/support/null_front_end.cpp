@@ -1,6 +1,7 @@
 #include "tests/support/null_front_end.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -160,6 +161,61 @@ void NullFrontEnd::ChangeDesktopColours(Rgb buttonFace, Rgb buttonText) {
 NullFormWindow& NullFrontEnd::Window() const {
   if (window_ == nullptr) throw std::logic_error("no window lives");
   return *window_;
+}
+
+std::optional<InstalledFace> NullFontMeasure::Installed(std::string_view name, int weight) const {
+  for (const FaceAlias& alias : aliases_) {
+    if (alias.asked == name) return InstalledFace{std::string(alias.face), alias.weight};
+  }
+  for (const MeasuredFace& face : faces_) {
+    if (face.name == name && face.weight == weight) return InstalledFace{std::string(name), weight};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+const MeasuredText* Recorded(const MeasuredFace& face, std::string_view text) {
+  for (const MeasuredText& measured : face.texts) {
+    if (measured.text == text) return &measured;
+  }
+  return nullptr;
+}
+
+// `text` from the recorded face at its own size: whole, or character by character.
+std::optional<CaptionExtent> AtRecordedSize(const MeasuredFace& face, std::string_view text) {
+  if (const MeasuredText* whole = Recorded(face, text)) return whole->extent;
+  CaptionExtent extent{0, 0, 0, 0, 0};
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const MeasuredText* one = Recorded(face, text.substr(at, 1));
+    if (one == nullptr) return std::nullopt;
+    const CaptionExtent& e = one->extent;
+    if (at == 0) {
+      extent = {0, e.inkLeft, e.inkRight, e.inkBottom, e.inkTop};
+    } else {
+      extent.inkLeft = std::min(extent.inkLeft, extent.advance + e.inkLeft);
+      extent.inkRight = std::max(extent.inkRight, extent.advance + e.inkRight);
+      extent.inkBottom = std::max(extent.inkBottom, e.inkBottom);
+      extent.inkTop = std::min(extent.inkTop, e.inkTop);
+    }
+    extent.advance += e.advance;
+  }
+  return extent;
+}
+
+}  // namespace
+
+CaptionExtent NullFontMeasure::Measure(const FaceChoice& face, int pixelSize, std::string_view text) const {
+  for (const MeasuredFace& measured : faces_) {
+    if (measured.name != face.name || measured.weight != face.weight) continue;
+    const std::optional<CaptionExtent> recorded = AtRecordedSize(measured, text);
+    if (!recorded) continue;
+    const double scale = static_cast<double>(pixelSize) / measured.pixelSize;
+    const double across = scale * face.stretch / 100.0;
+    return {recorded->advance * across, recorded->inkLeft * across, recorded->inkRight * across,
+            recorded->inkBottom * scale, recorded->inkTop * scale};
+  }
+  throw std::logic_error("no measure of \"" + std::string(text) + "\" in " + face.name);
 }
 
 }  // namespace quorvel::testing

@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "window/colour.h"
 #include "window/design_table.h"
 #include "window/display_scale.h"
+#include "window/font_measure.h"
 #include "window/front_end.h"
 #include "window/label.h"
 #include "window/push_button.h"
@@ -198,6 +200,44 @@ class NullFrontEnd final : public FrontEnd {
   std::vector<ErrorBox> errorBoxes_;
   int ends_ = 0;
   std::vector<NullEvent> events_;
+};
+
+// One text as a toolkit measured it (captions.h's CaptionExtent, in pixels).
+struct MeasuredText {
+  std::string_view text;
+  CaptionExtent extent;
+};
+
+// A face's texts measured at one size: single characters, and whole captions.
+struct MeasuredFace {
+  std::string_view name;
+  int weight;
+  int pixelSize;
+  std::vector<MeasuredText> texts;
+};
+
+// A name the toolkit answers with another face (a page's shipped face for a design family).
+struct FaceAlias {
+  std::string_view asked;
+  std::string_view face;
+  int weight;
+};
+
+// The caption fit's two questions answered from measured tables: a face is installed where
+// the table has it (at its recorded weight); a text is its recorded extent where it was
+// measured whole, otherwise its characters set one after the other by their advances. Other
+// sizes scale the recorded extents, and a stretch scales them across, as outlines scale.
+class NullFontMeasure final : public FontMeasure {
+ public:
+  explicit NullFontMeasure(std::vector<MeasuredFace> faces, std::vector<FaceAlias> aliases = {})
+      : faces_(std::move(faces)), aliases_(std::move(aliases)) {}
+
+  std::optional<InstalledFace> Installed(std::string_view name, int weight) const override;
+  CaptionExtent Measure(const FaceChoice& face, int pixelSize, std::string_view text) const override;
+
+ private:
+  std::vector<MeasuredFace> faces_;
+  std::vector<FaceAlias> aliases_;
 };
 
 // Input as the mouse and keyboard make it.

@@ -167,6 +167,31 @@ class Fonts(PageTest):
                                  ".map(u => fetch(u).then(r => r.status)))")
         self.assertEqual(licences, [200, 200, 200, 200])
 
+    def test_a_fitted_stretch_narrows_the_caption_about_its_middle(self):
+        # A stretch the fit chose (half the width here) narrows the line across and keeps its
+        # middle and its one line, inside a marked cell's edge as outside it.
+        card = self.open()
+        own, narrowed, marked, width = card.evaluate("""(() => {
+            const label = document.querySelector('[role=checkbox]');
+            const caption = label.firstChild;
+            const range = document.createRange();
+            range.selectNodeContents(caption);
+            const measure = () => {
+                const ink = range.getBoundingClientRect(), box = label.getBoundingClientRect();
+                return [ink.left - box.left + ink.width / 2, ink.width, ink.height];
+            };
+            const own = measure();
+            caption.classList.add('stretched');
+            caption.style.setProperty('--stretch', '0.5');
+            const narrowed = measure();
+            label.classList.add('edge');
+            return [own, narrowed, measure(), label.getBoundingClientRect().width];
+        })()""")
+        for shown in (narrowed, marked):
+            self.assertAlmostEqual(shown[0], width / 2, delta=0.5)
+            self.assertAlmostEqual(shown[1], own[1] / 2, delta=0.5)
+            self.assertEqual(shown[2], own[2])
+
     def test_without_the_shipped_faces_every_caption_still_fits(self):
         page = self.browser.new_page()
         page.send("Network.setBlockedURLs", urls=["*.woff2"])

@@ -1,31 +1,38 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <optional>
+#include <string_view>
 
 #include "window/captions.h"
+#include "window/fitted_font.h"
+#include "window/font_measure.h"
 
 namespace quorvel {
 
-// The captions keep kCaptionClearance (captions.h) from each side of their text rectangle
-// (inside the sunken edge, where the label has one): for the sides and the bottom the font is
-// narrowed, for the top another face is taken.
+// Qt's answers to the caption fit (caption_font.h): the families fontconfig has, and a text's
+// extents from the font's own glyph metrics.
+class QtFontMeasure final : public FontMeasure {
+ public:
+  std::optional<InstalledFace> Installed(std::string_view name, int weight) const override;
+  CaptionExtent Measure(const FaceChoice& face, int pixelSize, std::string_view text) const override;
 
-// Stretch is never narrowed below this (QFont's extra-condensed width); past it, the size falls.
-inline constexpr int kNarrowestStretch = QFont::ExtraCondensed;
+ private:
+  // The fit measures one font many times over: its metrics are made once for each.
+  mutable FaceChoice face_;
+  mutable int pixelSize_ = 0;
+  mutable std::optional<QFontMetricsF> metrics_;
+};
 
-// Whether each caption, drawn in `font`, stays on one line with its ink inside `box`,
-// kCaptionClearance pixels clear of its sides and its bottom. Measured from the font's own
-// glyph metrics, not guessed.
+// The QFont that draws `face` at `pixelSize`; a face not installed is asked for with its
+// family's whole stand-in list, for fontconfig to pick from.
+QFont QtFontOf(const FaceChoice& face, int pixelSize);
+
+// The mid-end's fit (caption_font.h) for a QFont of one family, as Qt measures it.
 bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBox& box);
-
-// Whether each caption's ink, drawn in `font` from the top of a line, starts kCaptionClearance
-// pixels below that top. Narrowing never mends it (the room above scales with the font), so
-// where it fails, another face must be taken.
 bool ClearOfTheTop(const QFont& font, const QStringList& captions);
-
-// `font` itself where every caption fits; otherwise the font narrowed until they do, first in
-// stretch (a condensed face, or fontconfig's and Qt's synthetic stretch), then in pixel size.
 QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionBox& box);
 
 }  // namespace quorvel

@@ -63,13 +63,7 @@ QFont Build(const FontDesign& design) {
 
 }  // namespace
 
-QStringList InstalledFacesFor(const FontDesign& design) {
-  QStringList installed;
-  for (const QString& family : Families(design)) {
-    if (InstalledFamilies().contains(family.toCaseFolded())) installed << family;
-  }
-  return installed;
-}
+bool HasFamily(const QString& family) { return InstalledFamilies().contains(family.toCaseFolded()); }
 
 const QFont& FontFor(const FontDesign& design) {
   static std::deque<std::pair<FontDesign, QFont>> cache;  // stable references

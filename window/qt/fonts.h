@@ -11,8 +11,7 @@ namespace quorvel {
 // same kind, never to a symbol font. Each distinct design font is built once.
 const QFont& FontFor(const FontDesign& design);
 
-// The families that FontFor could draw `design` in, of those the system has, best first: the
-// first is FontFor's. Empty when it has none of them.
-QStringList InstalledFacesFor(const FontDesign& design);
+// Whether the system has `family` (fontconfig's name, any case).
+bool HasFamily(const QString& family);
 
 }  // namespace quorvel

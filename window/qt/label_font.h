@@ -10,9 +10,9 @@ namespace quorvel {
 // Every caption a control can ever show (captions.h), as Qt strings.
 QStringList CaptionTexts(const ControlDesign& design);
 
-// The font a control draws in: its design font's stand-in (FontFor), narrowed where some
-// caption it can show would not fit its label (captions.h). The credit line, the button and
-// hidden controls keep the stand-in as it is. Each distinct font, box and caption set is decided once.
+// The font a control draws in: for a label fitted to its captions, the face and size the card
+// window decides (caption_font.h); the credit line, the button and hidden controls keep their
+// design font's stand-in (FontFor).
 const QFont& ControlFont(const ControlDesign& design);
 
 }  // namespace quorvel

@@ -1,19 +1,17 @@
-#include "window/web/web_fonts.h"
-
-#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "window/caption_font.h"
 #include "window/captions.h"
+#include "window/font_measure.h"
 #include "window/web/page.h"
 #include "window/web/web_fonts.h"
 
 namespace quorvel {
 namespace {
-
-// Smallest size the fit goes down to: a caption that fits nowhere stays readable.
-constexpr double kSmallestPixels = 6;
 
 struct Measured {
   double advance;
@@ -24,67 +22,56 @@ struct Measured {
   double lineHeight;
 };
 
-// Every caption of `captions` measured in `css`, in one call to the page.
-std::vector<Measured> MeasureAll(const std::string& css, const std::vector<std::string>& captions) {
-  std::string texts;
-  for (const std::string& caption : captions) {
-    texts += caption;
-    texts += '\n';
+// Each text of `texts` measured in `css`, in one call to the page's canvas.
+std::vector<Measured> MeasureAll(const std::string& css, const std::vector<std::string_view>& texts) {
+  std::string lines;
+  for (const std::string_view text : texts) {
+    lines += text;
+    lines += '\n';
   }
-  std::vector<Measured> measured(captions.size());
+  std::vector<Measured> measured(texts.size());
   static_assert(sizeof(Measured) == 6 * sizeof(double));
-  quorvel_page_measure(css.data(), css.size(), texts.data(), texts.size(), static_cast<int>(captions.size()),
+  quorvel_page_measure(css.data(), css.size(), lines.data(), lines.size(), static_cast<int>(texts.size()),
                        reinterpret_cast<double*>(measured.data()));
   return measured;
 }
 
-bool AllFit(const WebFont& font, const std::vector<std::string>& captions, const CaptionBox& box) {
-  const std::vector<Measured> measured = MeasureAll(font.Css(), captions);
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    const Measured& m = measured[i];
-    if (!CaptionFits(box, captions[i], {m.advance, m.inkLeft, m.inkRight, m.inkBottom})) return false;
+// The page's answers to the caption fit (caption_font.h): the faces it ships, and a text's
+// extents as the browser's canvas measures them. A stretch narrows the line as the page draws
+// it, scaled across.
+class PageFontMeasure final : public FontMeasure {
+ public:
+  std::optional<InstalledFace> Installed(std::string_view name, int /*weight*/) const override {
+    return ShippedFaceNamed(name);
   }
-  return true;
-}
+
+  CaptionExtent Measure(const FaceChoice& face, int pixelSize, std::string_view text) const override {
+    // The fit measures one font many times over: its CSS is written once for each.
+    if (!(face_ == face) || pixelSize_ != pixelSize) {
+      css_ = WebFontOf(face, pixelSize).Css();
+      face_ = face;
+      pixelSize_ = pixelSize;
+    }
+    const Measured m = MeasureAll(css_, {text}).front();
+    const double across = face.stretch / 100.0;
+    return {m.advance * across, m.inkLeft * across, m.inkRight * across, m.inkBottom, m.inkTop};
+  }
+
+ private:
+  mutable FaceChoice face_;
+  mutable int pixelSize_ = 0;
+  mutable std::string css_;
+};
 
 }  // namespace
 
 WebFont ControlFont(const ControlDesign& design) {
-  WebFont font = WebFontFor(design.font);
-  if (!FitsItsCaptions(design)) return font;
-  // The 24 cells share one font and one box: each decision is made once.
-  struct Decision {
-    FontDesign font;
-    CaptionBox box;
-    std::vector<std::string> captions;
-    double pixels;
-  };
-  static std::vector<Decision> decisions;
-  const std::vector<std::string> captions = CaptionsShownBy(design);
-  const CaptionBox box = CaptionBoxOf(design);
-  for (const Decision& decision : decisions) {
-    if (decision.font == design.font && decision.box == box && decision.captions == captions) {
-      font.pixels = decision.pixels;
-      return font;
-    }
-  }
-  if (!AllFit(font, captions, box)) {
-    // The largest size in quarter pixels at which every caption fits.
-    int low = static_cast<int>(kSmallestPixels * 4);
-    int high = static_cast<int>(font.pixels * 4) - 1;
-    while (low < high) {
-      const int middle = low + ((high - low + 1) / 2);
-      font.pixels = middle / 4.0;
-      if (AllFit(font, captions, box)) {
-        low = middle;
-      } else {
-        high = middle - 1;
-      }
-    }
-    font.pixels = low / 4.0;
-  }
-  decisions.push_back({design.font, box, captions, font.pixels});
-  return font;
+  if (!FitsItsCaptions(design)) return WebFontFor(design.font);
+  // The card window decides the face and the size; the page only answers.
+  static const PageFontMeasure measure;
+  static CaptionFonts decisions(measure);
+  const FittedFont& fitted = decisions.For(design);
+  return WebFontOf(fitted.face, fitted.pixelSize);
 }
 
 double LineHeight(const WebFont& font) {

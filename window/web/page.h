@@ -17,6 +17,8 @@ void quorvel_page_paint(int id, std::uint32_t back, std::uint32_t fore, int edge
 void quorvel_page_edge_lines(int id, const char* css, std::size_t length);
 void quorvel_page_caption(int id, const char* text, std::size_t length);
 void quorvel_page_line_height(int id, double pixels);
+// The label's caption narrowed across to `ratio` of its font's own width (a fitted stretch).
+void quorvel_page_stretch(int id, double ratio);
 void quorvel_page_accessible(int id, int role, const char* name, std::size_t nameLength, int checked);
 void quorvel_page_button(int id, int left, int top, int width, int height, const char* caption,
                          std::size_t captionLength, const char* font, std::size_t fontLength, int reading);

@@ -191,6 +191,17 @@ mergeInto(LibraryManager.library, {
     } catch (error) { quorvelFail(error); }
   },
 
+  // A fitted stretch: the caption laid out as wide as its box allows at the font's own width,
+  // then scaled across to fit it (page.css), as a toolkit narrows a face.
+  quorvel_page_stretch__deps: ['$quorvelFail', '$quorvelPage'],
+  quorvel_page_stretch: function (id, ratio) {
+    try {
+      var caption = quorvelPage.controls[id].firstChild;
+      caption.classList.add('stretched');
+      caption.style.setProperty('--stretch', String(ratio));
+    } catch (error) { quorvelFail(error); }
+  },
+
   // role: 0 a check box, 1 static text.
   quorvel_page_accessible__deps: ['$quorvelFail', '$quorvelPage'],
   quorvel_page_accessible: function (id, role, name, nameLength, checked) {
@@ -416,8 +427,9 @@ mergeInto(LibraryManager.library, {
       text.style.width = width / k + 'px';
       text.style.height = height / k + 'px';
       if (line) text.style.lineHeight = line / k + 'px';
+      var across = parseFloat(text.style.getPropertyValue('--stretch')) || 1;
       text.style.transformOrigin = '0 0';
-      text.style.transform = 'scale(' + k + ')';
+      text.style.transform = 'scale(' + k * across + ', ' + k + ')';
     });
   },
 

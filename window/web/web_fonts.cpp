@@ -15,12 +15,13 @@ struct ShippedFace {
   std::string_view family;
   std::string_view face;
   std::string_view generic;  // the browser's own kind of face, where neither it nor a stand-in loads
+  int weight;                // the one weight the page ships it in
 };
 constexpr std::array<ShippedFace, 4> kShipped{{
-    {"Impact", "Quorvel Numbers", "sans-serif"},
-    {"Tahoma", "Quorvel Letters", "sans-serif"},
-    {"Bookman Old Style", "Quorvel Heading", "serif"},
-    {"", "Quorvel Text", "sans-serif"},
+    {"Impact", "Quorvel Numbers", "sans-serif", 700},
+    {"Tahoma", "Quorvel Letters", "sans-serif", 700},
+    {"Bookman Old Style", "Quorvel Heading", "serif", 600},
+    {"", "Quorvel Text", "sans-serif", 400},
 }};
 
 // The default user-interface font's size, as the desktop's usual 9-point font shows it.
@@ -45,6 +46,26 @@ const ShippedFace* Shipped(const FontDesign& design) {
 std::string_view ShippedFaceFor(const FontDesign& design) {
   const ShippedFace* shipped = Shipped(design);
   return shipped != nullptr ? shipped->face : std::string_view{};
+}
+
+std::optional<InstalledFace> ShippedFaceNamed(std::string_view family) {
+  for (const ShippedFace& shipped : kShipped) {
+    if (!family.empty() && shipped.family == family) return InstalledFace{std::string(shipped.face), shipped.weight};
+  }
+  return std::nullopt;
+}
+
+WebFont WebFontOf(const FaceChoice& face, int pixelSize) {
+  // A shipped face heads the list of the design family it stands for.
+  std::string_view family = face.name;
+  for (const ShippedFace& shipped : kShipped) {
+    if (shipped.face == face.name) family = shipped.family;
+  }
+  WebFont font = WebFontFor({family, 0, face.weight});
+  font.weight = face.weight;
+  font.pixels = pixelSize;
+  font.stretch = face.stretch;
+  return font;
 }
 
 std::string WebFont::Css() const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "window/design_table.h"
+#include "window/fitted_font.h"
+#include "window/font_measure.h"
 
 namespace quorvel {
 
@@ -13,6 +16,7 @@ struct WebFont {
   std::string families;  // a CSS font-family list
   int weight;
   double pixels;         // the size in CSS pixels
+  int stretch = 100;     // the caption's width against the face's own, drawn as a scaled line
   std::string Css() const;  // the CSS font shorthand
 };
 
@@ -20,6 +24,14 @@ WebFont WebFontFor(const FontDesign& design);
 
 // The family name of the face the page ships for a design font.
 std::string_view ShippedFaceFor(const FontDesign& design);
+
+// The face the page ships for a design family, with the weight it is drawn at: the page loads
+// it before the card shows (where it cannot, the browser's next family in WebFontFor's list is
+// what it measures and draws). Nothing for a family it ships no face for.
+std::optional<InstalledFace> ShippedFaceNamed(std::string_view family);
+
+// The font that draws `face` at `pixelSize`: a shipped face heads its design family's list.
+WebFont WebFontOf(const FaceChoice& face, int pixelSize);
 
 // The control's font: for a label whose font is fitted to its captions (captions.h), the
 // design font made smaller until every caption it can show fits its caption box, as this

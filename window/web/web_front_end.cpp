@@ -58,6 +58,7 @@ LabelElement::LabelElement(int id, ControlSource& label) : id_(id), label_(label
   quorvel_page_line_height(id, LineHeight(font));
   const std::string edge = EdgeLines(control.edgeColours);
   quorvel_page_edge_lines(id, edge.data(), edge.size());
+  if (font.stretch != 100) quorvel_page_stretch(id, font.stretch / 100.0);
   Paint();
   Name();
 }

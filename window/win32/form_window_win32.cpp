@@ -183,7 +183,7 @@ void Win32FormWindow::Paint() {
     const RECT r = ToRect(resolved.rect);
     RECT overlap{};
     if (!IntersectRect(&overlap, &r, &ps.rcPaint)) continue;
-    PaintLabel(bufferDc_, resolved, label->WideCaption(), fonts_.For(resolved.design->font, dpi_, bufferDc_));
+    PaintLabel(bufferDc_, resolved, label->WideCaption(), fonts_.ForControl(*resolved.design, dpi_, bufferDc_));
   }
   BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
          ps.rcPaint.bottom - ps.rcPaint.top, bufferDc_, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
