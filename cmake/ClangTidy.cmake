@@ -1,11 +1,11 @@
-# clang-tidy, with the checks of .clang-tidy, over every source file of card/, window/ and app/,
+# clang-tidy, with the checks of .clang-tidy, over every source file of card/, midend/, front_ends/ and app/,
 # as part of the build: a finding fails the build, and a file is checked again only when its
 # object file was compiled again (its source or a header it includes changed), when the checks
 # change or when clang-tidy does. Each file's check waits for its own target only, and nothing
 # waits for the checks, so they run beside the rest of the build instead of ahead of it.
 # `make test` turns it on; a plain configure leaves it off, so that `make run` stays quick and a
 # newer clang-tidy's findings never keep a newcomer from the program.
-option(QUORVEL_CLANG_TIDY "Check card/, window/ and app/ with clang-tidy in the build" OFF)
+option(QUORVEL_CLANG_TIDY "Check card/, midend/, front_ends/ and app/ with clang-tidy in the build" OFF)
 
 # Asked for and missing, it is one of the tools the configure's closing report names
 # (cmake/TestTools.cmake), and the build goes on without it.

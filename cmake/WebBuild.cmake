@@ -9,7 +9,7 @@ add_link_options(-Oz -flto -sSUPPORT_LONGJMP=0)
 # No C++ exceptions in the page: catching them would cost about a third of the code sent. A
 # failing DOM operation reports the error itself, as the card window's error handling does on the
 # desktop (the error box, and the card inert), and then stops the handler from the page's side
-# (window/web/page_library.js). The node test programs catch exceptions (tests/web).
+# (front_ends/web/page_library.js). The node test programs catch exceptions (tests/web).
 add_compile_options(-fno-exceptions)
 add_link_options(-fno-exceptions)
 

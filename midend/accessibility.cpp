@@ -1,7 +1,7 @@
-#include "window/accessibility.h"
+#include "midend/accessibility.h"
 
 #include "card/card_types.h"
-#include "window/label.h"
+#include "midend/label.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "window/design_table.h"
+#include "midend/design_table.h"
 
 namespace quorvel {
 

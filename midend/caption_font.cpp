@@ -1,4 +1,4 @@
-#include "window/caption_font.h"
+#include "midend/caption_font.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "window/font_stand_ins.h"
-#include "window/twips.h"
+#include "midend/font_stand_ins.h"
+#include "midend/twips.h"
 
 namespace quorvel {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "window/captions.h"
-#include "window/design_table.h"
-#include "window/fitted_font.h"
-#include "window/font_measure.h"
+#include "midend/captions.h"
+#include "midend/design_table.h"
+#include "midend/fitted_font.h"
+#include "midend/font_measure.h"
 
 namespace quorvel {
 

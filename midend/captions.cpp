@@ -1,10 +1,10 @@
-#include "window/captions.h"
+#include "midend/captions.h"
 
 #include <cmath>
 
 #include "card/card_types.h"
-#include "window/looks.h"
-#include "window/twips.h"
+#include "midend/looks.h"
+#include "midend/twips.h"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/design_table.h"
+#include "midend/design_table.h"
 
 namespace quorvel {
 

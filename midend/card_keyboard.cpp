@@ -1,6 +1,6 @@
-#include "window/card_keyboard.h"
+#include "midend/card_keyboard.h"
 
-#include "window/focus_moves.h"
+#include "midend/focus_moves.h"
 
 namespace quorvel {
 

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "card/card_types.h"
-#include "window/front_end.h"
-#include "window/keys.h"
-#include "window/label_group.h"
-#include "window/push_button.h"
+#include "midend/front_end.h"
+#include "midend/keys.h"
+#include "midend/label_group.h"
+#include "midend/push_button.h"
 
 namespace quorvel {
 

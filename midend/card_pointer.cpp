@@ -1,8 +1,8 @@
-#include "window/card_pointer.h"
+#include "midend/card_pointer.h"
 
 #include <utility>
 
-#include "window/hit_test.h"
+#include "midend/hit_test.h"
 
 namespace quorvel {
 

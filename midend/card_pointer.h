@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "window/front_end.h"
-#include "window/label.h"
+#include "midend/front_end.h"
+#include "midend/label.h"
 
 namespace quorvel {
 

@@ -1,5 +1,5 @@
 #include "card/line_evaluation.h"
-#include "window/form1.h"
+#include "midend/form1.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "card/deal.h"
-#include "window/form1.h"
+#include "midend/form1.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "window/design_table.h"
+#include "midend/design_table.h"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "window/colour.h"
+#include "midend/colour.h"
 
 namespace quorvel {
 

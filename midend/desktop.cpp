@@ -1,4 +1,4 @@
-#include "window/desktop.h"
+#include "midend/desktop.h"
 
 namespace quorvel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "window/colour.h"
-#include "window/front_end.h"
-#include "window/label.h"
+#include "midend/colour.h"
+#include "midend/front_end.h"
+#include "midend/label.h"
 
 namespace quorvel {
 

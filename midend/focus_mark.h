@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/colour.h"
-#include "window/twips.h"
+#include "midend/colour.h"
+#include "midend/twips.h"
 
 namespace quorvel {
 

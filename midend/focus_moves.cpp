@@ -1,4 +1,4 @@
-#include "window/focus_moves.h"
+#include "midend/focus_moves.h"
 
 namespace quorvel {
 namespace {

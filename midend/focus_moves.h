@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card/card_types.h"
-#include "window/keys.h"
+#include "midend/keys.h"
 
 namespace quorvel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "window/captions.h"
-#include "window/fitted_font.h"
+#include "midend/captions.h"
+#include "midend/fitted_font.h"
 
 namespace quorvel {
 

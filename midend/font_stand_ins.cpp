@@ -1,4 +1,4 @@
-#include "window/font_stand_ins.h"
+#include "midend/font_stand_ins.h"
 
 #include <array>
 

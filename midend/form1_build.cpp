@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "window/design_table.h"
-#include "window/desktop.h"
-#include "window/form1.h"
-#include "window/handler_errors.h"
+#include "midend/design_table.h"
+#include "midend/desktop.h"
+#include "midend/form1.h"
+#include "midend/handler_errors.h"
 
 namespace quorvel {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "card/card_types.h"
-#include "window/colour.h"
-#include "window/design_table.h"
-#include "window/keys.h"
-#include "window/resolved_control.h"
-#include "window/twips.h"
+#include "midend/colour.h"
+#include "midend/design_table.h"
+#include "midend/keys.h"
+#include "midend/resolved_control.h"
+#include "midend/twips.h"
 
 namespace quorvel {
 

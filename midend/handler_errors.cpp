@@ -1,9 +1,9 @@
-#include "window/handler_errors.h"
+#include "midend/handler_errors.h"
 
 #include <cstdio>
 #include <exception>
 
-#include "window/design_table.h"
+#include "midend/design_table.h"
 
 namespace quorvel {
 namespace {

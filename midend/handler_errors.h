@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "window/front_end.h"
+#include "midend/front_end.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "window/hit_test.h"
+#include "midend/hit_test.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/design_table.h"
-#include "window/twips.h"
+#include "midend/design_table.h"
+#include "midend/twips.h"
 
 namespace quorvel {
 

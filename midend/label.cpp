@@ -1,4 +1,4 @@
-#include "window/label.h"
+#include "midend/label.h"
 
 #include <utility>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "window/colour.h"
-#include "window/design_table.h"
-#include "window/front_end.h"
+#include "midend/colour.h"
+#include "midend/design_table.h"
+#include "midend/front_end.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "window/label_group.h"
+#include "midend/label_group.h"
 
 namespace quorvel {
 

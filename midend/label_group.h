@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "card/card_types.h"
-#include "window/label.h"
+#include "midend/label.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "window/colour.h"
+#include "midend/colour.h"
 
 namespace quorvel {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "window/design_table.h"
-#include "window/front_end.h"
+#include "midend/design_table.h"
+#include "midend/front_end.h"
 
 namespace quorvel {
 

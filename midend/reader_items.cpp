@@ -1,10 +1,10 @@
-#include "window/reader_items.h"
+#include "midend/reader_items.h"
 
 #include <algorithm>
 
-#include "window/form1.h"
-#include "window/label.h"
-#include "window/push_button.h"
+#include "midend/form1.h"
+#include "midend/label.h"
+#include "midend/push_button.h"
 
 namespace quorvel {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "window/accessibility.h"
-#include "window/design_table.h"
+#include "midend/accessibility.h"
+#include "midend/design_table.h"
 
 namespace quorvel {
 

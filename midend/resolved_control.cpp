@@ -1,7 +1,7 @@
-#include "window/resolved_control.h"
+#include "midend/resolved_control.h"
 
-#include "window/label.h"
-#include "window/push_button.h"
+#include "midend/label.h"
+#include "midend/push_button.h"
 
 namespace quorvel {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "window/captions.h"
-#include "window/colour.h"
-#include "window/design_table.h"
-#include "window/reader_items.h"
-#include "window/twips.h"
+#include "midend/captions.h"
+#include "midend/colour.h"
+#include "midend/design_table.h"
+#include "midend/reader_items.h"
+#include "midend/twips.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
-#include "window/screen_reader_news.h"
+#include "midend/screen_reader_news.h"
 
-#include "window/accessibility.h"
+#include "midend/accessibility.h"
 
 namespace quorvel {
 

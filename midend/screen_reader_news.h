@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "window/label.h"
+#include "midend/label.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/design_table.h"
+#include "midend/design_table.h"
 
 namespace quorvel {
 

@@ -7,8 +7,8 @@
 #include "app/qt/identity.h"
 #include "app/qt/scaling.h"
 #include "app/qt/start_settings.h"
-#include "window/form1.h"
-#include "window/qt/qt_front_end.h"
+#include "midend/form1.h"
+#include "front_ends/qt/platform_front_end.h"
 
 int main(int argc, char** argv) {
   if (const auto status = quorvel::HandleInfoOptions(argc, argv)) return *status;
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   auto guard = std::make_unique<quorvel::DisplayStartGuard>(quorvel::PlatformChoice(argc, argv));
   QApplication app(argc, argv);
   quorvel::ApplyIdentity(app);
-  quorvel::QtFrontEnd frontEnd;
+  quorvel::qt::PlatformFrontEnd frontEnd;
   quorvel::Form1 form(quorvel::DealSource(), frontEnd);
   form.Show();
   guard.reset();

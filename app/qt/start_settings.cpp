@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "window/display_scale.h"
+#include "midend/display_scale.h"
 
 namespace quorvel {
 namespace {

@@ -3,11 +3,11 @@
 // the input the page delivers. Built with QUORVEL_FIXED_DEAL, every deal gives one fixed card:
 // the page the icons are rendered from.
 #include "app/deal_source.h"
-#include "window/form1.h"
-#include "window/web/web_front_end.h"
+#include "midend/form1.h"
+#include "front_ends/web/platform_front_end.h"
 
 int main() {
-  static quorvel::WebFrontEnd frontEnd;
+  static quorvel::web::PlatformFrontEnd frontEnd;
   static quorvel::Form1 form(quorvel::DealSource(), frontEnd);
   form.Show();
   return 0;

@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "bench/window/probe_points.h"
-#include "bench/window/target_process.h"
-#include "bench/window/x_connection.h"
+#include "bench/qt/probe_points.h"
+#include "bench/qt/target_process.h"
+#include "bench/qt/x_connection.h"
 
 namespace quorvel::bench {
 namespace {

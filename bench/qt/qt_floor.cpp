@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "bench/window/probe_points.h"
+#include "bench/qt/probe_points.h"
 
 int main(int argc, char** argv) {
   namespace b = quorvel::bench;

@@ -1,4 +1,4 @@
-#include "bench/window/target_process.h"
+#include "bench/qt/target_process.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/window/probe_points.h"
+#include "bench/qt/probe_points.h"
 
 // One shown control of the card window as the text window draws it: plain Qt, no code of the
 // program. The table itself (kTextControls, in text_window_controls.h) is written at build time

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "bench/window/text_window_controls.h"
+#include "bench/qt/text_window_controls.h"
 
 namespace {
 

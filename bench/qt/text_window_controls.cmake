@@ -91,10 +91,10 @@ string(JSON window_height GET "${layout}" window height)
 string(JSON window GET "${layout}" window)
 colour("${window}" back unused window_rgb)
 quoted("${title}" title)
-file(WRITE ${OUTPUT}.new "// Written at build time by bench/window/text_window_controls.cmake from the card window's layout.
+file(WRITE ${OUTPUT}.new "// Written at build time by bench/qt/text_window_controls.cmake from the card window's layout.
 #pragma once
 
-#include \"bench/window/text_controls.h\"
+#include \"bench/qt/text_controls.h\"
 
 namespace quorvel::bench {
 

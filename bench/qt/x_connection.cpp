@@ -1,4 +1,4 @@
-#include "bench/window/x_connection.h"
+#include "bench/qt/x_connection.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

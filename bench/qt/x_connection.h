@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "bench/window/probe_points.h"
+#include "bench/qt/probe_points.h"
 
 // Xlib's handle types, without its macros (None, Bool, Status) in every file.
 struct _XDisplay;

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdio>
 
-#include "bench/window/probe_points.h"
+#include "bench/qt/probe_points.h"
 
 namespace {
 

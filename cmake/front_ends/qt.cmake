@@ -13,9 +13,9 @@ macro(quorvel_front_end_flags)
   include(Reproducible)
 endmacro()
 
-# The widgets (window/qt, library window_qt) and the program's start-up (app/qt).
+# The widgets (front_ends/qt, library front_end_qt) and the program's start-up (app/qt).
 macro(quorvel_front_end_sources)
-  set(QUORVEL_FRONT_END_FOLDERS window/qt app/qt)
+  set(QUORVEL_FRONT_END_FOLDERS front_ends/qt app/qt)
   foreach(folder IN LISTS QUORVEL_FRONT_END_FOLDERS)
     add_subdirectory(${folder})
   endforeach()
@@ -47,7 +47,7 @@ macro(quorvel_front_end_tests)
     # The card window's layout for the tests that are no C++: tests/support/layout.py runs the
     # tool this names. Each such test adds it to its environment.
     set(QUORVEL_LAYOUT_ENV "QUORVEL_LAYOUT=$<TARGET_FILE:quorvel_layout>")
-    foreach(folder card midend window build e2e packaging install debian13 reproducible soak accessibility dpi
+    foreach(folder card midend qt build e2e packaging install debian13 reproducible soak accessibility dpi
                    fairness hostile fonts wayland analysis)
       add_subdirectory(${folder})
     endforeach()
@@ -57,5 +57,5 @@ endmacro()
 # The card's benchmarks and the window's start-up, click, memory and idle against its floors.
 macro(quorvel_front_end_benchmarks)
   add_subdirectory(card)
-  add_subdirectory(window)
+  add_subdirectory(qt)
 endmacro()

@@ -7,10 +7,10 @@ macro(quorvel_front_end_flags)
   include(WebBuild)
 endmacro()
 
-# The page's side of the card window (window/web, library window_web) and the page's start
+# The page's side of the card window (front_ends/web, library front_end_web) and the page's start
 # (app/web).
 macro(quorvel_front_end_sources)
-  set(QUORVEL_FRONT_END_FOLDERS window/web app/web)
+  set(QUORVEL_FRONT_END_FOLDERS front_ends/web app/web)
   foreach(folder IN LISTS QUORVEL_FRONT_END_FOLDERS)
     add_subdirectory(${folder})
   endforeach()

@@ -7,9 +7,9 @@ macro(quorvel_front_end_flags)
   include(WindowsBuild)
 endmacro()
 
-# The window (window/win32, library window_win32) and wWinMain (app/win32).
+# The window (front_ends/win32, library front_end_win32) and wWinMain (app/win32).
 macro(quorvel_front_end_sources)
-  set(QUORVEL_FRONT_END_FOLDERS window/win32 app/win32)
+  set(QUORVEL_FRONT_END_FOLDERS front_ends/win32 app/win32)
   foreach(folder IN LISTS QUORVEL_FRONT_END_FOLDERS)
     add_subdirectory(${folder})
   endforeach()
@@ -27,10 +27,10 @@ endmacro()
 
 # The card's and the card window's tests built for Windows, and the window itself, under Wine.
 macro(quorvel_front_end_tests)
-  add_subdirectory(windows)
+  add_subdirectory(win32)
 endmacro()
 
 # The least Win32 window, the floor of the Wine benchmarks.
 macro(quorvel_front_end_benchmarks)
-  add_subdirectory(windows)
+  add_subdirectory(win32)
 endmacro()

@@ -1,4 +1,4 @@
-#include "window/qt/atspi_bridge_front.h"
+#include "front_ends/qt/atspi_bridge_front.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -6,12 +6,12 @@
 #include <QDBusVirtualObject>
 #include <QTimer>
 
-#include "window/qt/atspi_button_press.h"
-#include "window/qt/atspi_call_guard.h"
-#include "window/qt/atspi_names.h"
-#include "window/qt/atspi_state_mend.h"
+#include "front_ends/qt/atspi_button_press.h"
+#include "front_ends/qt/atspi_call_guard.h"
+#include "front_ends/qt/atspi_names.h"
+#include "front_ends/qt/atspi_state_mend.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 class BridgeFront final : public QDBusVirtualObject {
@@ -67,4 +67,4 @@ void StandInFrontOfAtspiBridge() {
   if (QAccessible::isActive()) QTimer::singleShot(0, [] { StandInFront(); });
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // Once Qt's AT-SPI bridge is up, stands in front of its object on the accessibility bus: every
 // call there meets first the call guard (atspi_call_guard.h), which answers what the bridge
@@ -9,4 +9,4 @@ namespace quorvel {
 // where it is expected, it does nothing. Repeat calls add nothing.
 void StandInFrontOfAtspiBridge();
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,11 +1,11 @@
-#include "window/qt/atspi_button_press.h"
+#include "front_ends/qt/atspi_button_press.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 
-#include "window/qt/atspi_object_path.h"
+#include "front_ends/qt/atspi_object_path.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 std::optional<QDBusMessage> PressedButtonReply(const QDBusMessage& call) {
   if (call.type() != QDBusMessage::MethodCallMessage || call.member() != QLatin1String("DoAction") ||
@@ -27,4 +27,4 @@ std::optional<QDBusMessage> PressedButtonReply(const QDBusMessage& call) {
   return call.createReply(true);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

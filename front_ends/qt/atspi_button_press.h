@@ -3,7 +3,7 @@
 #include <QDBusMessage>
 #include <optional>
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // Qt answers a screen reader's press on a push button with an animated click that lands 100 ms
 // later, so that a cell pressed in between is marked on the old card and then dealt away. For
@@ -11,4 +11,4 @@ namespace quorvel {
 // reply to send; for any other call, nothing. The call's index must already be checked.
 std::optional<QDBusMessage> PressedButtonReply(const QDBusMessage& call);
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,4 +1,4 @@
-#include "window/qt/atspi_call_guard.h"
+#include "front_ends/qt/atspi_call_guard.h"
 
 #include <QAccessible>
 #include <QDBusVariant>
@@ -7,9 +7,9 @@
 #include <QString>
 #include <QVariant>
 
-#include "window/qt/atspi_object_path.h"
+#include "front_ends/qt/atspi_object_path.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 // Which objects offer a method or property.
@@ -354,4 +354,4 @@ std::optional<QDBusMessage> AtspiCallRefusal(const QDBusMessage& call) {
   return std::nullopt;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

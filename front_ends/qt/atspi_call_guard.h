@@ -3,7 +3,7 @@
 #include <QDBusMessage>
 #include <optional>
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // What the program serves on the accessibility bus, in front of Qt's AT-SPI bridge: each
 // accessible answers only what a screen reader reads and does of an object of its kind (its
@@ -23,4 +23,4 @@ std::optional<QDBusMessage> AtspiCallRefusal(const QDBusMessage& call);
 // application so), which the bridge takes without sending a reply.
 bool SetsApplicationId(const QDBusMessage& call);
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

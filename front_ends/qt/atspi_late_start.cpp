@@ -1,4 +1,4 @@
-#include "window/qt/atspi_late_start.h"
+#include "front_ends/qt/atspi_late_start.h"
 
 #include <dlfcn.h>
 
@@ -13,13 +13,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "window/qt/atspi_names.h"
+#include "front_ends/qt/atspi_names.h"
 
 // Qt's AT-SPI bridge is private API: its instance is looked up when the program runs, so that a
 // QtGui without it (another build, another version) still starts, with no late start; its slot
 // is reached by name through its meta-object.
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 const QString kBusService = QStringLiteral("org.a11y.Bus");
@@ -84,4 +84,4 @@ void ServeLateScreenReaders() {
   QObject::connect(watcher, &QDBusServiceWatcher::serviceRegistered, check, [] { check->start(); });
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

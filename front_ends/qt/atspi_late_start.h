@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // Qt 6.4's AT-SPI bridge reads the accessibility bus's status only when the bus appears: when a
 // screen reader turns the status on later (IsEnabled or ScreenReaderEnabled), the bridge stays
@@ -10,4 +10,4 @@ namespace quorvel {
 // focus as their activation would have. Repeat calls add nothing.
 void ServeLateScreenReaders();
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // The names Qt's AT-SPI bridge gives its connection to the accessibility bus and the object
 // path under which it serves every accessible object (Qt 6 sets both).
@@ -15,4 +15,4 @@ inline const QString& AtspiObjectPath() {
   return path;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,11 +1,11 @@
-#include "window/qt/atspi_object_path.h"
+#include "front_ends/qt/atspi_object_path.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 
-#include "window/qt/atspi_names.h"
+#include "front_ends/qt/atspi_names.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 QAccessibleInterface* AccessibleAtPath(const QString& path) {
   const QString& objects = AtspiObjectPath();
@@ -22,4 +22,4 @@ QAccessibleInterface* AccessibleAtPath(const QString& path) {
   return iface != nullptr && iface->isValid() ? iface : nullptr;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,13 +1,13 @@
-#include "window/qt/atspi_state_mend.h"
+#include "front_ends/qt/atspi_state_mend.h"
 
 #include <QAccessible>
 #include <QList>
 #include <QVariant>
 #include <cstdint>
 
-#include "window/qt/atspi_object_path.h"
+#include "front_ends/qt/atspi_object_path.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 // AT-SPI's state numbers (atspi-constants.h).
@@ -48,4 +48,4 @@ std::optional<QDBusMessage> MendedStateReply(const QDBusMessage& call) {
   return call.createReply(QVariant::fromValue(SpiStates(iface->state())));
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -3,7 +3,7 @@
 #include <QDBusMessage>
 #include <optional>
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // Qt 6.4's AT-SPI bridge turns every accessible state into AT-SPI's but one, checkable: its
 // table of states has no line for it, so a check box answers "GetState" without CHECKABLE.
@@ -11,4 +11,4 @@ namespace quorvel {
 // bridge's states plus CHECKABLE); for any other call, nothing.
 std::optional<QDBusMessage> MendedStateReply(const QDBusMessage& call);
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,19 +1,19 @@
-#include "window/qt/push_button_widget.h"
+#include "front_ends/qt/button_control.h"
 
 #include <QApplication>
 
-namespace quorvel {
+namespace quorvel::qt {
 
-PushButtonWidget::PushButtonWidget(QWidget* parent, ControlSource& button) : QPushButton(parent), button_(button) {
+ButtonControl::ButtonControl(QWidget* parent, ControlSource& button) : QPushButton(parent), button_(button) {
   QObject::connect(this, &QPushButton::clicked, [this] { button_.Click(); });
 }
 
-PushButtonWidget* PushButtonWidget::Of(const ControlSource& button) {
+ButtonControl* ButtonControl::Of(const ControlSource& button) {
   for (QWidget* widget : QApplication::allWidgets()) {
-    auto* view = dynamic_cast<PushButtonWidget*>(widget);
+    auto* view = dynamic_cast<ButtonControl*>(widget);
     if (view != nullptr && &view->button_ == &button) return view;
   }
   return nullptr;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,16 +1,16 @@
-#include "window/qt/caption_fit.h"
+#include "front_ends/qt/caption_fit.h"
 
 #include <QFontMetricsF>
 #include <QRectF>
 #include <string>
 #include <vector>
 
-#include "window/caption_font.h"
-#include "window/font_stand_ins.h"
-#include "window/qt/fonts.h"
-#include "window/qt/qt_values.h"
+#include "midend/caption_font.h"
+#include "midend/font_stand_ins.h"
+#include "front_ends/qt/fonts.h"
+#include "front_ends/qt/qt_values.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 FaceChoice FaceOf(const QFont& font) {
@@ -79,4 +79,4 @@ QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionB
   return result;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
-#include "window/captions.h"
-#include "window/fitted_font.h"
-#include "window/font_measure.h"
+#include "midend/captions.h"
+#include "midend/fitted_font.h"
+#include "midend/font_measure.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // Qt's answers to the caption fit (caption_font.h): the families fontconfig has, and a text's
 // extents from the font's own glyph metrics.
@@ -35,4 +35,4 @@ bool CaptionsFit(const QFont& font, const QStringList& captions, const CaptionBo
 bool ClearOfTheTop(const QFont& font, const QStringList& captions);
 QFont FitCaptions(const QFont& font, const QStringList& captions, const CaptionBox& box);
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

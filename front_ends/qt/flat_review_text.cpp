@@ -1,11 +1,11 @@
-#include "window/qt/flat_review_text.h"
+#include "front_ends/qt/flat_review_text.h"
 
 #include <algorithm>
 
-#include "window/accessibility.h"
-#include "window/captions.h"
+#include "midend/accessibility.h"
+#include "midend/captions.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 std::size_t WidestName(const ControlDesign& design) {
@@ -25,4 +25,4 @@ std::string FlatReviewText(const ResolvedControl& label) {
   return text;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

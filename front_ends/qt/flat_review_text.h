@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "window/resolved_control.h"
+#include "midend/resolved_control.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // The label's name padded with spaces to the widest name it can ever have (a cell's "B 15",
 // the heading's "BINGO CARD"): Orca's flat review of a Qt window keeps the offsets of each text
@@ -12,4 +12,4 @@ namespace quorvel {
 // heading. Only the AT-SPI text interface needs it; names stay unpadded everywhere.
 std::string FlatReviewText(const ResolvedControl& label);
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

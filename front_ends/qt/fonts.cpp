@@ -1,4 +1,4 @@
-#include "window/qt/fonts.h"
+#include "front_ends/qt/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -7,11 +7,11 @@
 #include <deque>
 #include <utility>
 
-#include "window/font_stand_ins.h"
-#include "window/qt/qt_values.h"
-#include "window/twips.h"
+#include "midend/font_stand_ins.h"
+#include "front_ends/qt/qt_values.h"
+#include "midend/twips.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 // The system's families, case-folded, without the " [foundry]" Qt adds to a name that two
@@ -73,4 +73,4 @@ const QFont& FontFor(const FontDesign& design) {
   return cache.emplace_back(design, Build(design)).second;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -3,9 +3,9 @@
 #include <QFont>
 #include <QStringList>
 
-#include "window/design_table.h"
+#include "midend/design_table.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // The font for a design font. A family the system lacks falls back to a stand-in of the
 // same kind, never to a symbol font. Each distinct design font is built once.
@@ -14,4 +14,4 @@ const QFont& FontFor(const FontDesign& design);
 // Whether the system has `family` (fontconfig's name, any case).
 bool HasFamily(const QString& family);
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,15 +1,15 @@
-#include "window/qt/form_accessible.h"
+#include "front_ends/qt/form_accessible.h"
 
 #include <QAccessible>
 #include <algorithm>
 #include <limits>
 
-#include "window/qt/label_widget.h"
-#include "window/qt/news_announcer.h"
-#include "window/qt/push_button_widget.h"
-#include "window/reader_items.h"
+#include "front_ends/qt/label_control.h"
+#include "front_ends/qt/news_announcer.h"
+#include "front_ends/qt/button_control.h"
+#include "midend/reader_items.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object) {
@@ -22,8 +22,8 @@ QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object) {
 // Where a control reads among the window's (reader_items.h); any other widget reads after them.
 int ReadingIndexOf(const QWidget* control) {
   int index = -1;
-  if (const auto* label = dynamic_cast<const LabelWidget*>(control)) index = label->Resolved().readingIndex;
-  if (const auto* button = dynamic_cast<const PushButtonWidget*>(control)) index = button->Resolved().readingIndex;
+  if (const auto* label = dynamic_cast<const LabelControl*>(control)) index = label->Resolved().readingIndex;
+  if (const auto* button = dynamic_cast<const ButtonControl*>(control)) index = button->Resolved().readingIndex;
   return index >= 0 ? index : std::numeric_limits<int>::max();
 }
 
@@ -87,4 +87,4 @@ QAccessible::State NewsAccessible::state() const {
 
 void InstallFormAccessibility() { QAccessible::installFactory(&MakeFormAccessible); }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // What a screen reader sees of a card window: a frame named by its title, whose children are the
 // shown controls in reading order (reader_items.h; the hidden centre element is no part of it)
@@ -41,4 +41,4 @@ class NewsAccessible final : public QAccessibleObject {
 // Makes card windows and their news answer screen readers as above. Repeat calls add nothing.
 void InstallFormAccessibility();
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,4 +1,4 @@
-#include "window/qt/form_widget.h"
+#include "front_ends/qt/form_view.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,20 +7,20 @@
 #include <QPalette>
 #include <utility>
 
-#include "window/qt/atspi_bridge_front.h"
-#include "window/qt/atspi_late_start.h"
-#include "window/qt/form_accessible.h"
-#include "window/qt/key_delivery.h"
-#include "window/qt/label_font.h"
-#include "window/qt/label_accessible.h"
-#include "window/qt/label_widget.h"
-#include "window/qt/push_button_widget.h"
-#include "window/qt/qt_values.h"
-#include "window/qt/news_announcer.h"
-#include "window/display_scale.h"
-#include "window/twips.h"
+#include "front_ends/qt/atspi_bridge_front.h"
+#include "front_ends/qt/atspi_late_start.h"
+#include "front_ends/qt/form_accessible.h"
+#include "front_ends/qt/key_delivery.h"
+#include "front_ends/qt/label_font.h"
+#include "front_ends/qt/label_accessible.h"
+#include "front_ends/qt/label_control.h"
+#include "front_ends/qt/button_control.h"
+#include "front_ends/qt/qt_values.h"
+#include "front_ends/qt/news_announcer.h"
+#include "midend/display_scale.h"
+#include "midend/twips.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 QString ObjectName(const ControlDesign& design) {
@@ -91,7 +91,7 @@ class PaletteWatch final : public QObject {
 
 }  // namespace
 
-FormWidget::FormWidget(const FormDesign& design) : design_(design), widget_(std::make_unique<QWidget>()) {
+FormView::FormView(const FormDesign& design) : design_(design), widget_(std::make_unique<QWidget>()) {
   InstallLabelAccessibility();
   InstallFormAccessibility();
   StandInFrontOfAtspiBridge();
@@ -105,13 +105,13 @@ FormWidget::FormWidget(const FormDesign& design) : design_(design), widget_(std:
   widget_->resize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
 }
 
-LabelView& FormWidget::AddLabel(ControlSource& label) {
-  auto* widget = new LabelWidget(widget_.get(), label);
+LabelView& FormView::AddLabel(ControlSource& label) {
+  auto* widget = new LabelControl(widget_.get(), label);
   Place(*widget, widget->Resolved());
   return *widget;
 }
 
-void FormWidget::ApplyPalette() {
+void FormView::ApplyPalette() {
   // What Qt gives a widget of this class, and it the window's background and text on top.
   QPalette palette = QApplication::palette(widget_.get());
   palette.setColor(QPalette::Window, ToQColor(design_.back));
@@ -119,7 +119,7 @@ void FormWidget::ApplyPalette() {
   widget_->setPalette(palette);
 }
 
-void FormWidget::SetDesktopColoursHandler(std::function<void()> handler) {
+void FormView::SetDesktopColoursHandler(std::function<void()> handler) {
   // The window's own palette (its background) hides the application's from the controls, the
   // edges' and RESET's colours among them: it is made anew from the new one.
   new PaletteWatch(*widget_, [this, handler = std::move(handler)] {
@@ -128,8 +128,8 @@ void FormWidget::SetDesktopColoursHandler(std::function<void()> handler) {
   });
 }
 
-ButtonView& FormWidget::AddButton(ControlSource& button) {
-  auto* widget = new PushButtonWidget(widget_.get(), button);
+ButtonView& FormView::AddButton(ControlSource& button) {
+  auto* widget = new ButtonControl(widget_.get(), button);
   const ResolvedControl resolved = widget->Resolved();
   widget->setText(ToQString(resolved.caption));
   Place(*widget, resolved);
@@ -137,10 +137,10 @@ ButtonView& FormWidget::AddButton(ControlSource& button) {
   return *widget;
 }
 
-void FormWidget::SetKeyboard(KeyboardInput& keyboard) { new KeyDelivery(*widget_, *reset_, keyboard); }
+void FormView::SetKeyboard(KeyboardInput& keyboard) { new KeyDelivery(*widget_, *reset_, keyboard); }
 
-void FormWidget::SetPointer(PointerInput& pointer) { new PointerDelivery(*widget_, pointer); }
+void FormView::SetPointer(PointerInput& pointer) { new PointerDelivery(*widget_, pointer); }
 
-void FormWidget::Announce(std::string_view news) { news_->Announce(ToQString(news)); }
+void FormView::Announce(std::string_view news) { news_->Announce(ToQString(news)); }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -4,19 +4,19 @@
 #include <functional>
 #include <memory>
 
-#include "window/design_table.h"
-#include "window/front_end.h"
+#include "midend/design_table.h"
+#include "midend/front_end.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 class NewsAnnouncer;
 
 // The FormWindow on Qt: a top-level widget whose children are the controls.
-class FormWidget final : public FormWindow {
+class FormView final : public FormWindow {
  public:
-  explicit FormWidget(const FormDesign& design);
-  FormWidget(const FormWidget&) = delete;
-  FormWidget& operator=(const FormWidget&) = delete;
+  explicit FormView(const FormDesign& design);
+  FormView(const FormView&) = delete;
+  FormView& operator=(const FormView&) = delete;
 
   LabelView& AddLabel(ControlSource& label) override;
   ButtonView& AddButton(ControlSource& button) override;
@@ -40,4 +40,4 @@ class FormWidget final : public FormWindow {
   QWidget* reset_ = nullptr;       // RESET's widget, a child of the widget
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,11 +1,11 @@
-#include "window/qt/key_delivery.h"
+#include "front_ends/qt/key_delivery.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <optional>
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 std::optional<Key> KeyOf(const QKeyEvent& event) {
@@ -51,4 +51,4 @@ bool KeyDelivery::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -2,13 +2,13 @@
 
 #include <QObject>
 
-#include "window/front_end.h"
+#include "midend/front_end.h"
 
 QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // Hands the card window the keys pressed in `window` and RESET's focus from the toolkit (a
 // click on it): before Qt's own Tab chain and the focused widget see them. What the card
@@ -26,4 +26,4 @@ class KeyDelivery final : public QObject {
   KeyboardInput& keyboard_;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

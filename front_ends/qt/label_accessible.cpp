@@ -1,27 +1,27 @@
-#include "window/qt/label_accessible.h"
+#include "front_ends/qt/label_accessible.h"
 
 #include <QAccessible>
 
 #include <algorithm>
 
-#include "window/qt/flat_review_text.h"
-#include "window/reader_items.h"
-#include "window/qt/qt_values.h"
+#include "front_ends/qt/flat_review_text.h"
+#include "midend/reader_items.h"
+#include "front_ends/qt/qt_values.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 QAccessibleInterface* MakeLabelAccessible(const QString&, QObject* object) {
-  // LabelWidget has no meta-object of its own, so the class name alone cannot tell it apart.
-  auto* label = dynamic_cast<LabelWidget*>(object);
+  // LabelControl has no meta-object of its own, so the class name alone cannot tell it apart.
+  auto* label = dynamic_cast<LabelControl*>(object);
   return label ? new LabelAccessible(label) : nullptr;
 }
 
 }  // namespace
 
-LabelAccessible::LabelAccessible(LabelWidget* label) : QAccessibleWidget(label) {}
+LabelAccessible::LabelAccessible(LabelControl* label) : QAccessibleWidget(label) {}
 
-LabelWidget& LabelAccessible::label() const { return *static_cast<LabelWidget*>(widget()); }
+LabelControl& LabelAccessible::label() const { return *static_cast<LabelControl*>(widget()); }
 
 bool LabelAccessible::IsCell() const { return label().Resolved().reader.role == AccessibleRole::CheckBox; }
 
@@ -106,4 +106,4 @@ QString LabelAccessible::attributes(int, int* startOffset, int* endOffset) const
 
 void InstallLabelAccessibility() { QAccessible::installFactory(&MakeLabelAccessible); }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

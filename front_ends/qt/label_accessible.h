@@ -2,11 +2,11 @@
 
 #include <QAccessibleWidget>
 
-#include "window/qt/label_widget.h"
+#include "front_ends/qt/label_control.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
-// What a screen reader sees of a LabelWidget. A number cell (a clickable array element) is a
+// What a screen reader sees of a LabelControl. A number cell (a clickable array element) is a
 // check box named by column letter and caption ("B 7"), checked while its border shows
 // the mark, whose press and toggle actions click it (a hidden one offers none). Any other label is static text
 // named by its caption ("BINGO CARD", "free").
@@ -16,7 +16,7 @@ namespace quorvel {
 // each time, so a text of fixed length reads right after a deal or a new heading.
 class LabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit LabelAccessible(LabelWidget* label);
+  explicit LabelAccessible(LabelControl* label);
 
   QAccessible::Role role() const override;
   QString text(QAccessible::Text t) const override;
@@ -41,13 +41,13 @@ class LabelAccessible final : public QAccessibleWidget, public QAccessibleTextIn
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
-  LabelWidget& label() const;
+  LabelControl& label() const;
   bool IsCell() const;
   bool Pressable() const;
   QString PaddedText() const;
 };
 
-// Makes every LabelWidget answer screen readers through LabelAccessible. Repeat calls add nothing.
+// Makes every LabelControl answer screen readers through LabelAccessible. Repeat calls add nothing.
 void InstallLabelAccessibility();
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

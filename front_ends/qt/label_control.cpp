@@ -1,30 +1,30 @@
-#include "window/qt/label_widget.h"
+#include "front_ends/qt/label_control.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 
-#include "window/focus_mark.h"
-#include "window/qt/qt_values.h"
-#include "window/twips.h"
+#include "midend/focus_mark.h"
+#include "front_ends/qt/qt_values.h"
+#include "midend/twips.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
-LabelWidget::LabelWidget(QWidget* parent, ControlSource& label)
+LabelControl::LabelControl(QWidget* parent, ControlSource& label)
     : QWidget(parent), label_(label), caption_(ToQString(label.Resolved(kUsualDpi).caption)) {
   // The label paints every pixel of its rectangle itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-LabelWidget* LabelWidget::Of(const ControlSource& label) {
+LabelControl* LabelControl::Of(const ControlSource& label) {
   for (QWidget* widget : QApplication::allWidgets()) {
-    auto* view = dynamic_cast<LabelWidget*>(widget);
+    auto* view = dynamic_cast<LabelControl*>(widget);
     if (view != nullptr && &view->label_ == &label) return view;
   }
   return nullptr;
 }
 
-void LabelWidget::Changed(LabelChanges changes) {
+void LabelControl::Changed(LabelChanges changes) {
   if (changes.name) caption_ = ToQString(Resolved().caption);
   if (changes.looks) update();
   // The cell with the focus mark holds the toolkit's focus, so screen readers follow it (Qt
@@ -43,7 +43,7 @@ void LabelWidget::Changed(LabelChanges changes) {
   }
 }
 
-void LabelWidget::DrawSunkenEdge(QPainter& painter, const EdgeColours& edge) const {
+void LabelControl::DrawSunkenEdge(QPainter& painter, const EdgeColours& edge) const {
   // Drawn in device pixels, each line one wide, the outer ones on the outermost pixels that
   // the fill covers (its width rounded, as the fill's own is), whatever the ratio.
   const qreal ratio = devicePixelRatioF();
@@ -74,7 +74,7 @@ void LabelWidget::DrawSunkenEdge(QPainter& painter, const EdgeColours& edge) con
 
 // The caption area as the card window resolves it, moved to the widget's own corner; the widget
 // keeps its size where a test gives it another, as the edge's lines do.
-QRect LabelWidget::TextRect() const {
+QRect LabelControl::TextRect() const {
   const ResolvedControl control = Resolved();
   const PixelRect& area = control.captionArea;
   const PixelRect& r = control.rect;
@@ -82,7 +82,7 @@ QRect LabelWidget::TextRect() const {
           height() - (r.Height() - area.Height())};
 }
 
-void LabelWidget::paintEvent(QPaintEvent*) {
+void LabelControl::paintEvent(QPaintEvent*) {
   const ResolvedControl control = Resolved();
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(control.back.rgb));
@@ -96,7 +96,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   if (control.focusMark) DrawFocusMark(painter);
 }
 
-void LabelWidget::DrawFocusMark(QPainter& painter) const {
+void LabelControl::DrawFocusMark(QPainter& painter) const {
   painter.setClipping(false);
   const PixelRect r = FocusMarkRect({0, 0, width(), height()});
   const QColor colour = ToQColor(kFocusMarkColour);
@@ -107,4 +107,4 @@ void LabelWidget::DrawFocusMark(QPainter& painter) const {
   painter.fillRect(r.right - w, r.top + w, w, r.Height() - (2 * w), colour);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -3,29 +3,29 @@
 #include <QString>
 #include <QWidget>
 
-#include "window/display_scale.h"
-#include "window/front_end.h"
+#include "midend/display_scale.h"
+#include "midend/front_end.h"
 
 QT_BEGIN_NAMESPACE
 class QPainter;
 QT_END_NAMESPACE
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // A label on Qt: a widget that paints its label as the card window resolves it, the opaque
 // background, the sunken edge in the palette's roles for its colours, and its caption
 // top-aligned, wrapped at spaces and clipped. Its mouse input passes to the window, which hands
 // it to the card window as points.
-class LabelWidget final : public QWidget, public LabelView {
+class LabelControl final : public QWidget, public LabelView {
  public:
-  LabelWidget(QWidget* parent, ControlSource& label);
+  LabelControl(QWidget* parent, ControlSource& label);
 
   ControlSource& Source() const { return label_; }
   // The label as it shows now, in Qt's 96-dpi pixels.
   ResolvedControl Resolved() const { return label_.Resolved(kUsualDpi); }
   void Changed(LabelChanges changes) override;
   // The widget that shows `label`, or null: for tests, which know the controls and not their views.
-  static LabelWidget* Of(const ControlSource& label);
+  static LabelControl* Of(const ControlSource& label);
 
   // The caption as Qt text. By value: a QString copy only counts a reference.
   // cppcheck-suppress returnByReference
@@ -46,4 +46,4 @@ class LabelWidget final : public QWidget, public LabelView {
   QString caption_;  // the label's caption, converted once per change
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

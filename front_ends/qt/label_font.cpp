@@ -1,15 +1,15 @@
-#include "window/qt/label_font.h"
+#include "front_ends/qt/label_font.h"
 
 #include <deque>
 #include <utility>
 
-#include "window/caption_font.h"
-#include "window/captions.h"
-#include "window/qt/caption_fit.h"
-#include "window/qt/fonts.h"
-#include "window/qt/qt_values.h"
+#include "midend/caption_font.h"
+#include "midend/captions.h"
+#include "front_ends/qt/caption_fit.h"
+#include "front_ends/qt/fonts.h"
+#include "front_ends/qt/qt_values.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 QStringList CaptionTexts(const ControlDesign& design) {
   QStringList texts;
@@ -30,4 +30,4 @@ const QFont& ControlFont(const ControlDesign& design) {
   return fonts.emplace_back(fitted, QtFontOf(fitted.face, fitted.pixelSize)).second;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

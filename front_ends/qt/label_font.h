@@ -3,9 +3,9 @@
 #include <QFont>
 #include <QStringList>
 
-#include "window/design_table.h"
+#include "midend/design_table.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // Every caption a control can ever show (captions.h), as Qt strings.
 QStringList CaptionTexts(const ControlDesign& design);
@@ -15,4 +15,4 @@ QStringList CaptionTexts(const ControlDesign& design);
 // design font's stand-in (FontFor).
 const QFont& ControlFont(const ControlDesign& design);
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -1,10 +1,10 @@
-#include "window/qt/news_announcer.h"
+#include "front_ends/qt/news_announcer.h"
 
 #include <QAccessible>
 #include <QTimer>
 #include <QWidget>
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 constexpr char kNewsName[] = "screen-reader-news";
@@ -42,4 +42,4 @@ void NewsAnnouncer::Tell(const QString& message) {
 #endif
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

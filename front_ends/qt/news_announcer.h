@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // Tells screen readers the card window's news (screen_reader_news.h) unasked. It lives as a
 // child object of the window, a notification to screen readers, named by the latest news.
@@ -31,4 +31,4 @@ class NewsAnnouncer final : public QObject {
   int tellCount_ = 0;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

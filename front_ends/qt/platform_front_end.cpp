@@ -1,4 +1,4 @@
-#include "window/qt/qt_front_end.h"
+#include "front_ends/qt/platform_front_end.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,10 +6,10 @@
 #include <QThread>
 #include <cstdlib>
 
-#include "window/qt/form_widget.h"
-#include "window/qt/qt_values.h"
+#include "front_ends/qt/form_view.h"
+#include "front_ends/qt/qt_values.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 namespace {
 
 Rgb FromPalette(QPalette::ColorRole role) {
@@ -25,19 +25,19 @@ QString FromLocal(std::string_view text) {
 
 }  // namespace
 
-std::unique_ptr<FormWindow> QtFrontEnd::CreateFormWindow(const FormDesign& design) {
-  return std::make_unique<FormWidget>(design);
+std::unique_ptr<FormWindow> PlatformFrontEnd::CreateFormWindow(const FormDesign& design) {
+  return std::make_unique<FormView>(design);
 }
 
-Rgb QtFrontEnd::DesktopColour(Colour::Kind kind) const {
+Rgb PlatformFrontEnd::DesktopColour(Colour::Kind kind) const {
   return FromPalette(PaletteRoleOf(kind));
 }
 
-void QtFrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {
+void PlatformFrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {
   QMessageBox::critical(QApplication::activeWindow(), FromLocal(title), FromLocal(message));
 }
 
-void QtFrontEnd::EndAfterError() noexcept {
+void PlatformFrontEnd::EndAfterError() noexcept {
   // Inside the event loop, leave it so the window is torn down in order; before it runs
   // (the first deal happens before the window shows) there is no loop to leave.
   if (QThread::currentThread()->loopLevel() > 0) {
@@ -47,4 +47,4 @@ void QtFrontEnd::EndAfterError() noexcept {
   }
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

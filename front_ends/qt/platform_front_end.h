@@ -1,12 +1,12 @@
 #pragma once
 
-#include "window/front_end.h"
+#include "midend/front_end.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
-// The front end on Qt Widgets: the window of form_widget.h, the application palette's colours,
+// The front end on Qt Widgets: the window of form_view.h, the application palette's colours,
 // Qt's message box. Needs a QApplication for every call.
-class QtFrontEnd final : public FrontEnd {
+class PlatformFrontEnd final : public FrontEnd {
  public:
   std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) override;
   Rgb DesktopColour(Colour::Kind kind) const override;
@@ -14,4 +14,4 @@ class QtFrontEnd final : public FrontEnd {
   void EndAfterError() noexcept override;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -5,9 +5,9 @@
 #include <QString>
 #include <string_view>
 
-#include "window/colour.h"
+#include "midend/colour.h"
 
-namespace quorvel {
+namespace quorvel::qt {
 
 // The window's plain values as Qt takes them.
 inline QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
@@ -29,4 +29,4 @@ inline QPalette::ColorRole PaletteRoleOf(Colour::Kind kind) {
   return QPalette::Button;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::qt

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "window/caption_font.h"
-#include "window/captions.h"
-#include "window/font_measure.h"
-#include "window/web/page.h"
-#include "window/web/web_fonts.h"
+#include "midend/caption_font.h"
+#include "midend/captions.h"
+#include "midend/font_measure.h"
+#include "front_ends/web/page.h"
+#include "front_ends/web/web_fonts.h"
 
-namespace quorvel {
+namespace quorvel::web {
 namespace {
 
 struct Measured {
@@ -83,4 +83,4 @@ double LineHeight(const WebFont& font) {
   return heights.emplace_back(css, MeasureAll(css, {""}).front().lineHeight).second;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::web

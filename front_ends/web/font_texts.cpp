@@ -5,15 +5,15 @@
 #include <set>
 #include <string>
 
-#include "window/captions.h"
-#include "window/design_table.h"
-#include "window/web/web_fonts.h"
+#include "midend/captions.h"
+#include "midend/design_table.h"
+#include "front_ends/web/web_fonts.h"
 
 int main() {
   std::map<std::string, std::set<char>> characters;
   for (const quorvel::ControlDesign& design : quorvel::kForm1Controls) {
     if (!design.visible) continue;
-    std::set<char>& used = characters[std::string(quorvel::ShippedFaceFor(design.font))];
+    std::set<char>& used = characters[std::string(quorvel::web::ShippedFaceFor(design.font))];
     for (const std::string& caption : quorvel::CaptionsShownBy(design)) used.insert(caption.begin(), caption.end());
   }
   for (const auto& [face, used] : characters) std::printf("%s\t%s\n", face.c_str(), std::string(used.begin(), used.end()).c_str());

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "window/colour.h"
+#include "midend/colour.h"
 
 // The page's DOM operations (page_library.js), one small step each. Controls are numbered by
 // the front end; strings pass as UTF-8 with their length; colours as 0xRRGGBB.
@@ -35,7 +35,7 @@ void quorvel_page_error_box(const char* title, std::size_t titleLength, const ch
 void quorvel_page_end();
 }
 
-namespace quorvel::page {
+namespace quorvel::web::page {
 
 constexpr std::uint32_t Packed(Rgb c) {
   return (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | std::uint32_t{c.blue};
@@ -48,4 +48,4 @@ constexpr Rgb Unpacked(std::uint32_t v) {
 // What the page's pointer entry is told (page_library.js).
 enum class Input : int { Press = 0, Release = 1, Cancel = 2, Click = 3 };
 
-}  // namespace quorvel::page
+}  // namespace quorvel::web::page

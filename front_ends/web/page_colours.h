@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/colour.h"
+#include "midend/colour.h"
 
-namespace quorvel {
+namespace quorvel::web {
 
 // The desktop colours the page stands in for where the browser has none of its own. Its old
 // ThreeD… colours are all one border colour, so a sunken edge takes the Linux desktop's, made
@@ -18,4 +18,4 @@ inline constexpr PageEdgeColours kPageEdgeColours{{159, 159, 159}, {118, 118, 11
 inline constexpr Rgb kPageButtonFace{239, 239, 239};
 inline constexpr Rgb kPageButtonText{0, 0, 0};
 
-}  // namespace quorvel
+}  // namespace quorvel::web

@@ -64,7 +64,7 @@ mergeInto(LibraryManager.library, {
       try { quorvelReport(what); } catch (error) {}
       if (quorvelPage.form) quorvelPage.form.inert = true;
     },
-    // The card window's keys (window/keys.h numbers them); Tab is the page's own.
+    // The card window's keys (midend/keys.h numbers them); Tab is the page's own.
     keys: {ArrowLeft: 2, ArrowRight: 3, ArrowUp: 4, ArrowDown: 5, Home: 6, End: 7, ' ': 8, Enter: 9},
     controlOf: function (element) { return quorvelPage.controls.indexOf(element); },
   },

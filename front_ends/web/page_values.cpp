@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "window/design_table.h"
-#include "window/focus_mark.h"
-#include "window/twips.h"
-#include "window/web/page_colours.h"
-#include "window/web/web_fonts.h"
+#include "midend/design_table.h"
+#include "midend/focus_mark.h"
+#include "midend/twips.h"
+#include "front_ends/web/page_colours.h"
+#include "front_ends/web/web_fonts.h"
 
-namespace quorvel {
+namespace quorvel::web {
 namespace {
 
 std::string Json(Rgb c) {
@@ -63,10 +63,11 @@ std::vector<Face> ShownFaces() {
 }
 
 }  // namespace
-}  // namespace quorvel
+}  // namespace quorvel::web
 
 int main() {
   using namespace quorvel;
+  using namespace quorvel::web;
   const PixelRect cell{0, 0, 100, 100};
   const PixelRect mark = FocusMarkRect(cell);
   std::string faces;

@@ -1,4 +1,4 @@
-#include "window/web/web_front_end.h"
+#include "front_ends/web/platform_front_end.h"
 
 #include <emscripten.h>
 
@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "window/reader_items.h"
-#include "window/handler_errors.h"
-#include "window/twips.h"
-#include "window/web/web_fonts.h"
+#include "midend/reader_items.h"
+#include "midend/handler_errors.h"
+#include "midend/twips.h"
+#include "front_ends/web/web_fonts.h"
 
-namespace quorvel {
+namespace quorvel::web {
 namespace {
 
-FormPage* current = nullptr;
+FormView* current = nullptr;
 
 // The page's colour for one of the desktop's edge colours (page.css names them).
 std::string_view CssColourOf(Colour::Kind kind) {
@@ -48,7 +48,7 @@ std::string EdgeLines(const EdgeColours& edge) {
 
 }  // namespace
 
-LabelElement::LabelElement(int id, ControlSource& label) : id_(id), label_(label) {
+LabelControl::LabelControl(int id, ControlSource& label) : id_(id), label_(label) {
   const ResolvedControl control = Resolved();
   const PixelRect& r = control.rect;
   const WebFont font = ControlFont(*control.design);
@@ -63,19 +63,19 @@ LabelElement::LabelElement(int id, ControlSource& label) : id_(id), label_(label
   Name();
 }
 
-void LabelElement::Changed(LabelChanges changes) {
+void LabelControl::Changed(LabelChanges changes) {
   if (changes.looks) Paint();
   // The focused number is the card's one stop of the page's Tab order, and holds its focus.
   if (changes.focus) quorvel_page_focus_mark(id_, Resolved().focusMark ? 1 : 0);
   if (changes.name || changes.mark) Name();
 }
 
-void LabelElement::Paint() {
+void LabelControl::Paint() {
   const ResolvedControl control = Resolved();
   quorvel_page_paint(id_, page::Packed(control.back.rgb), page::Packed(control.fore.rgb), control.edge ? 1 : 0);
 }
 
-void LabelElement::Name() {
+void LabelControl::Name() {
   const ResolvedControl control = Resolved();
   quorvel_page_caption(id_, control.caption.data(), control.caption.size());
   const ReaderItem& item = control.reader;
@@ -85,7 +85,7 @@ void LabelElement::Name() {
   quorvel_page_accessible(id_, role, item.name.data(), item.name.size(), item.checked ? 1 : 0);
 }
 
-ButtonElement::ButtonElement(int id, ControlSource& button) : id_(id), button_(button) {
+ButtonControl::ButtonControl(int id, ControlSource& button) : id_(id), button_(button) {
   const ResolvedControl control = button.Resolved(kUsualDpi);
   const PixelRect& r = control.rect;
   const std::string css = ControlFont(*control.design).Css();
@@ -93,31 +93,31 @@ ButtonElement::ButtonElement(int id, ControlSource& button) : id_(id), button_(b
                       css.data(), css.size(), control.readingIndex);
 }
 
-FormPage::FormPage(const FormDesign& design, FrontEnd& frontEnd) : frontEnd_(frontEnd) {
+FormView::FormView(const FormDesign& design, FrontEnd& frontEnd) : frontEnd_(frontEnd) {
   quorvel_page_form(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight), page::Packed(design.back),
                     design.title.data(), design.title.size());
   current = this;
 }
 
-FormPage::~FormPage() {
+FormView::~FormView() {
   if (current == this) current = nullptr;
 }
 
-FormPage* FormPage::Current() { return current; }
+FormView* FormView::Current() { return current; }
 
 // Each control is appended in front of the ones before it.
-LabelView& FormPage::AddLabel(ControlSource& label) {
+LabelView& FormView::AddLabel(ControlSource& label) {
   const int id = static_cast<int>(labels_.size());
-  return *labels_.emplace_back(std::make_unique<LabelElement>(id, label));
+  return *labels_.emplace_back(std::make_unique<LabelControl>(id, label));
 }
 
-ButtonView& FormPage::AddButton(ControlSource& button) {
+ButtonView& FormView::AddButton(ControlSource& button) {
   buttonId_ = 1000;
-  button_ = std::make_unique<ButtonElement>(buttonId_, button);
+  button_ = std::make_unique<ButtonControl>(buttonId_, button);
   return *button_;
 }
 
-void FormPage::SetKeyboard(KeyboardInput& keyboard) {
+void FormView::SetKeyboard(KeyboardInput& keyboard) {
   keyboard_ = &keyboard;
   for (std::size_t id = 0; id < labels_.size(); ++id) {
     const ControlDesign& design = *labels_[id]->Resolved().design;
@@ -125,14 +125,14 @@ void FormPage::SetKeyboard(KeyboardInput& keyboard) {
   }
 }
 
-bool FormPage::KeyDown(int key, bool repeat) {
+bool FormView::KeyDown(int key, bool repeat) {
   if (keyboard_ == nullptr || key < 0 || key > static_cast<int>(Key::Enter)) return false;
   bool taken = false;
   InvokeHandler([&] { taken = keyboard_->KeyDown(static_cast<Key>(key), repeat); }, frontEnd_);
   return taken;
 }
 
-void FormPage::FocusArrived(int control) {
+void FormView::FocusArrived(int control) {
   if (keyboard_ == nullptr) return;
   InvokeHandler(
       [&] {
@@ -146,11 +146,11 @@ void FormPage::FocusArrived(int control) {
       frontEnd_);
 }
 
-void FormPage::Deliver(int control) {
+void FormView::Deliver(int control) {
   InvokeHandler([&] { DeliverNow(control); }, frontEnd_);
 }
 
-void FormPage::DeliverNow(int control) {
+void FormView::DeliverNow(int control) {
   if (control == buttonId_) {
     button_->Source().Click();
     return;
@@ -159,7 +159,7 @@ void FormPage::DeliverNow(int control) {
   labels_[static_cast<std::size_t>(control)]->Source().Click();
 }
 
-bool FormPage::DeliverPointer(page::Input input, PixelPoint point) {
+bool FormView::DeliverPointer(page::Input input, PixelPoint point) {
   bool taken = false;
   if (pointer_ == nullptr) return taken;
   InvokeHandler(
@@ -175,52 +175,52 @@ bool FormPage::DeliverPointer(page::Input input, PixelPoint point) {
   return taken;
 }
 
-void FormPage::ReportError(const char* what) noexcept { ReportHandlerError(what, frontEnd_); }
+void FormView::ReportError(const char* what) noexcept { ReportHandlerError(what, frontEnd_); }
 
-void FormPage::DesktopColoursChanged() {
+void FormView::DesktopColoursChanged() {
   if (desktopColours_) InvokeHandler(desktopColours_, frontEnd_);
 }
 
-std::unique_ptr<FormWindow> WebFrontEnd::CreateFormWindow(const FormDesign& design) {
-  return std::make_unique<FormPage>(design, *this);
+std::unique_ptr<FormWindow> PlatformFrontEnd::CreateFormWindow(const FormDesign& design) {
+  return std::make_unique<FormView>(design, *this);
 }
 
-Rgb WebFrontEnd::DesktopColour(Colour::Kind kind) const {
+Rgb PlatformFrontEnd::DesktopColour(Colour::Kind kind) const {
   return page::Unpacked(quorvel_page_system_colour(kind == Colour::Kind::ButtonText ? 1 : 0));
 }
 
-void WebFrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {
+void PlatformFrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {
   quorvel_page_error_box(title.data(), title.size(), message.data(), message.size());
 }
 
 // A page cannot end itself: the card takes no more input, and the error box stays.
-void WebFrontEnd::EndAfterError() noexcept { quorvel_page_end(); }
+void PlatformFrontEnd::EndAfterError() noexcept { quorvel_page_end(); }
 
-}  // namespace quorvel
+}  // namespace quorvel::web
 
 // The page's input entry for a click with no pointer (a screen reader's, the keyboard's) of a
 // control, and RESET's every click.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_input(int control) {
-  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->Deliver(control);
+  if (quorvel::web::FormView* form = quorvel::web::FormView::Current()) form->Deliver(control);
 }
 
 // The page's pointer entry: the left button's press, release or cancelled press at a point of
 // the card in CSS pixels. 1 when the card window took the press.
 extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_pointer(int input, int x, int y) {
-  quorvel::FormPage* form = quorvel::FormPage::Current();
-  return form != nullptr && form->DeliverPointer(static_cast<quorvel::page::Input>(input), {x, y}) ? 1 : 0;
+  quorvel::web::FormView* form = quorvel::web::FormView::Current();
+  return form != nullptr && form->DeliverPointer(static_cast<quorvel::web::page::Input>(input), {x, y}) ? 1 : 0;
 }
 
 // A key pressed in the page while one of its controls has the focus: 1 when the card window
 // took it, and the page then gives it to nothing else.
 extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_key(int key, int repeat) {
-  quorvel::FormPage* form = quorvel::FormPage::Current();
+  quorvel::web::FormView* form = quorvel::web::FormView::Current();
   return form != nullptr && form->KeyDown(key, repeat != 0) ? 1 : 0;
 }
 
 // The page's focus went to a control (by Tab, or a screen reader's browse mode).
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_focus(int control) {
-  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->FocusArrived(control);
+  if (quorvel::web::FormView* form = quorvel::web::FormView::Current()) form->FocusArrived(control);
 }
 
 namespace {
@@ -243,11 +243,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(int length) {
 #if defined(__cpp_exceptions)
   throw std::runtime_error(what);
 #else
-  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->ReportError(what.c_str());
+  if (quorvel::web::FormView* form = quorvel::web::FormView::Current()) form->ReportError(what.c_str());
 #endif
 }
 
 // The browser's colour scheme changed: the labels that keep desktop colours take the new ones.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_desktop_colours_changed() {
-  if (quorvel::FormPage* form = quorvel::FormPage::Current()) form->DesktopColoursChanged();
+  if (quorvel::web::FormView* form = quorvel::web::FormView::Current()) form->DesktopColoursChanged();
 }

@@ -5,18 +5,18 @@
 #include <string_view>
 #include <vector>
 
-#include "window/display_scale.h"
-#include "window/front_end.h"
-#include "window/web/page.h"
+#include "midend/display_scale.h"
+#include "midend/front_end.h"
+#include "front_ends/web/page.h"
 
-namespace quorvel {
+namespace quorvel::web {
 
 // One label as an element of the page: an absolutely placed box at its rectangle as the card
 // window resolves it in CSS pixels (96-dpi pixels), its caption in a child clipped to the
 // caption area.
-class LabelElement final : public LabelView {
+class LabelControl final : public LabelView {
  public:
-  LabelElement(int id, ControlSource& label);
+  LabelControl(int id, ControlSource& label);
   void Changed(LabelChanges changes) override;
   ControlSource& Source() { return label_; }
   ResolvedControl Resolved() const { return label_.Resolved(kUsualDpi); }
@@ -30,9 +30,9 @@ class LabelElement final : public LabelView {
 };
 
 // RESET as a real <button>: the page's own focus, keys and screen-reader press.
-class ButtonElement final : public ButtonView {
+class ButtonControl final : public ButtonView {
  public:
-  ButtonElement(int id, ControlSource& button);
+  ButtonControl(int id, ControlSource& button);
   void TakeFocus() override { quorvel_page_focus(id_); }
   ControlSource& Source() { return button_; }
 
@@ -42,10 +42,10 @@ class ButtonElement final : public ButtonView {
 };
 
 // The window as the page: one box of the client area's size, the controls inside it.
-class FormPage final : public FormWindow {
+class FormView final : public FormWindow {
  public:
-  FormPage(const FormDesign& design, FrontEnd& frontEnd);
-  ~FormPage() override;
+  FormView(const FormDesign& design, FrontEnd& frontEnd);
+  ~FormView() override;
 
   LabelView& AddLabel(ControlSource& label) override;
   ButtonView& AddButton(ControlSource& button) override;
@@ -73,14 +73,14 @@ class FormPage final : public FormWindow {
   void FocusArrived(int control);
 
   // The page's one window, while it exists.
-  static FormPage* Current();
+  static FormView* Current();
 
  private:
   void DeliverNow(int control);
 
   FrontEnd& frontEnd_;
-  std::vector<std::unique_ptr<LabelElement>> labels_;
-  std::unique_ptr<ButtonElement> button_;
+  std::vector<std::unique_ptr<LabelControl>> labels_;
+  std::unique_ptr<ButtonControl> button_;
   int buttonId_ = -1;
   std::function<void()> desktopColours_;
   KeyboardInput* keyboard_ = nullptr;
@@ -88,7 +88,7 @@ class FormPage final : public FormWindow {
 };
 
 // The front end on the page: its elements, the browser's system colours, a dialog for errors.
-class WebFrontEnd final : public FrontEnd {
+class PlatformFrontEnd final : public FrontEnd {
  public:
   std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) override;
   Rgb DesktopColour(Colour::Kind kind) const override;
@@ -96,4 +96,4 @@ class WebFrontEnd final : public FrontEnd {
   void EndAfterError() noexcept override;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::web

@@ -1,12 +1,12 @@
-#include "window/web/web_fonts.h"
+#include "front_ends/web/web_fonts.h"
 
 #include <array>
 #include <cmath>
 
-#include "window/font_stand_ins.h"
-#include "window/twips.h"
+#include "midend/font_stand_ins.h"
+#include "midend/twips.h"
 
-namespace quorvel {
+namespace quorvel::web {
 namespace {
 
 // The faces the page ships (its style sheet declares them), by the design family they stand in
@@ -97,4 +97,4 @@ WebFont WebFontFor(const FontDesign& design) {
   return font;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::web

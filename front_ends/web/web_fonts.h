@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "window/design_table.h"
-#include "window/fitted_font.h"
-#include "window/font_measure.h"
+#include "midend/design_table.h"
+#include "midend/fitted_font.h"
+#include "midend/font_measure.h"
 
-namespace quorvel {
+namespace quorvel::web {
 
 // A label's or the button's font as the page asks for it: the face the page ships for the
 // design's family first, then the design family and its stand-ins as a device may have them.
@@ -41,4 +41,4 @@ WebFont ControlFont(const ControlDesign& design);
 // The height of a line of text in `font`, in CSS pixels: the font's ascent and descent.
 double LineHeight(const WebFont& font);
 
-}  // namespace quorvel
+}  // namespace quorvel::web

@@ -1,6 +1,6 @@
-#include "window/win32/accessible_form.h"
+#include "front_ends/win32/accessible_form.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 namespace {
 
 constexpr long kSelf = CHILDID_SELF;
@@ -250,4 +250,4 @@ HRESULT AccessibleForm::accDoDefaultAction(VARIANT child) {
 HRESULT AccessibleForm::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
 HRESULT AccessibleForm::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

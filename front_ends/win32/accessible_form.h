@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "window/win32/windows_api.h"
+#include "front_ends/win32/windows_api.h"
 
 #include <oleacc.h>
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 // One control as a screen reader sees it.
 struct AccessibleItem {
@@ -83,4 +83,4 @@ class AccessibleForm final : public IAccessible {
   AccessibleSource* source_;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

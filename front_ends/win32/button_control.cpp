@@ -1,22 +1,22 @@
-#include "window/win32/push_button_win32.h"
+#include "front_ends/win32/button_control.h"
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "window/display_scale.h"
-#include "window/win32/message_trust.h"
-#include "window/win32/keys_win32.h"
-#include "window/win32/text.h"
+#include "midend/display_scale.h"
+#include "front_ends/win32/message_trust.h"
+#include "front_ends/win32/keys_win32.h"
+#include "front_ends/win32/text.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 namespace {
 
 constexpr const wchar_t* kSelfProperty = L"Quorvel.PushButton";
 
 }  // namespace
 
-Win32PushButton::Win32PushButton(HWND parent, ControlSource& button, int id) : button_(button) {
+ButtonControl::ButtonControl(HWND parent, ControlSource& button, int id) : button_(button) {
   const std::wstring caption = Widen(button.Resolved(kUsualDpi).caption);
   hwnd_ = CreateWindowExW(0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
@@ -24,20 +24,20 @@ Win32PushButton::Win32PushButton(HWND parent, ControlSource& button, int id) : b
   if (hwnd_ == nullptr) throw std::runtime_error("cannot create the RESET button");
   SetPropW(hwnd_, kSelfProperty, this);
   buttonProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32PushButton::KeyFilter)));
+      SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonControl::KeyFilter)));
 }
 
-Win32PushButton::~Win32PushButton() {
+ButtonControl::~ButtonControl() {
   if (IsWindow(hwnd_)) {
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProc_));
     RemovePropW(hwnd_, kSelfProperty);
   }
 }
 
-void Win32PushButton::TakeFocus() { SetFocus(hwnd_); }
+void ButtonControl::TakeFocus() { SetFocus(hwnd_); }
 
-LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = static_cast<Win32PushButton*>(GetPropW(hwnd, kSelfProperty));
+LRESULT CALLBACK ButtonControl::KeyFilter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = static_cast<ButtonControl*>(GetPropW(hwnd, kSelfProperty));
   if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
   // The card window's keys: Return and keypad Enter click on the press, as a dialog's default
   // button does, and Tab goes to the card. Their characters are swallowed so that nothing beeps.
@@ -63,4 +63,4 @@ LRESULT CALLBACK Win32PushButton::KeyFilter(HWND hwnd, UINT message, WPARAM wPar
   return CallWindowProcW(self->buttonProc_, hwnd, message, wParam, lParam);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "window/front_end.h"
-#include "window/win32/windows_api.h"
+#include "midend/front_end.h"
+#include "front_ends/win32/windows_api.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 // RESET: a real BUTTON control, child of the form window, the view of the card window's push
 // button. Space clicks it as every button does; its other keys (Tab, Return, keypad Enter) go
 // to the card window's keyboard, which clicks it on Return and Enter (outside a dialog a button
 // ignores them). Every click goes to the card window's button, which runs its handler.
-class Win32PushButton final : public ButtonView {
+class ButtonControl final : public ButtonView {
  public:
-  Win32PushButton(HWND parent, ControlSource& button, int id);
-  ~Win32PushButton();
-  Win32PushButton(const Win32PushButton&) = delete;
-  Win32PushButton& operator=(const Win32PushButton&) = delete;
+  ButtonControl(HWND parent, ControlSource& button, int id);
+  ~ButtonControl();
+  ButtonControl(const ButtonControl&) = delete;
+  ButtonControl& operator=(const ButtonControl&) = delete;
 
   void TakeFocus() override;
   void SetKeyboard(KeyboardInput& keyboard) { keyboard_ = &keyboard; }
@@ -32,4 +32,4 @@ class Win32PushButton final : public ButtonView {
   KeyboardInput* keyboard_ = nullptr;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -1,14 +1,14 @@
-#include "window/win32/fonts.h"
+#include "front_ends/win32/fonts.h"
 
 #include <algorithm>
 #include <cwchar>
 #include <string>
 
-#include "window/font_stand_ins.h"
-#include "window/twips.h"
-#include "window/win32/text.h"
+#include "midend/font_stand_ins.h"
+#include "midend/twips.h"
+#include "front_ends/win32/text.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 namespace {
 
 int CALLBACK FoundFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -229,4 +229,4 @@ void FontSet::Clear() {
   fonts_.clear();
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

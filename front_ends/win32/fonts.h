@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "window/caption_font.h"
-#include "window/design_table.h"
-#include "window/fitted_font.h"
-#include "window/font_measure.h"
-#include "window/win32/windows_api.h"
+#include "midend/caption_font.h"
+#include "midend/design_table.h"
+#include "midend/fitted_font.h"
+#include "midend/font_measure.h"
+#include "front_ends/win32/windows_api.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 // GDI's answers to the caption fit (caption_font.h): the faces EnumFontFamiliesExW finds, and
 // a text's extents from its glyphs' black boxes, measured on a memory DC of its own.
@@ -71,4 +71,4 @@ class FontSet {
   CaptionFonts decisions_{measure_};
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

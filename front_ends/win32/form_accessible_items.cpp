@@ -1,13 +1,13 @@
 // The form window as screen readers see it (accessible_form.h serves it over MSAA).
 #include <string>
 
-#include "window/hit_test.h"
-#include "window/reader_items.h"
-#include "window/win32/form_window_win32.h"
-#include "window/win32/pixel_rects.h"
-#include "window/win32/text.h"
+#include "midend/hit_test.h"
+#include "midend/reader_items.h"
+#include "front_ends/win32/form_view.h"
+#include "front_ends/win32/pixel_rects.h"
+#include "front_ends/win32/text.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 // Screen readers: the shown controls in reading order (reader_items.h), as children 1 to 33,
 // then the news child (news_announcer.h), last so that it shifts no other. Element 13 is
@@ -33,22 +33,22 @@ AccessibleItem MsaaItem(const ReaderItem& item, RECT rect, long extraState) {
 
 }  // namespace
 
-long Win32FormWindow::ChildIdOf(const Win32Label& label) const { return label.Resolved(dpi_).readingIndex + 1; }
+long FormView::ChildIdOf(const LabelControl& label) const { return label.Resolved(dpi_).readingIndex + 1; }
 
-long Win32FormWindow::ButtonId() const { return ReadingIndex(OnlyControlOf(ControlRole::Reset)) + 1; }
+long FormView::ButtonId() const { return ReadingIndex(OnlyControlOf(ControlRole::Reset)) + 1; }
 
-long Win32FormWindow::NewsId() const { return ShownControlCount() + 1; }
+long FormView::NewsId() const { return ShownControlCount() + 1; }
 
-const Win32Label* Win32FormWindow::LabelOfChild(long child) const {
+const LabelControl* FormView::LabelOfChild(long child) const {
   for (const auto& view : labels_) {
     if (ChildIdOf(*view) == child) return view.get();
   }
   return nullptr;
 }
 
-long Win32FormWindow::ItemCount() const { return NewsId(); }
+long FormView::ItemCount() const { return NewsId(); }
 
-AccessibleItem Win32FormWindow::Item(long child) const {
+AccessibleItem FormView::Item(long child) const {
   if (child == NewsId()) {
     return {ROLE_SYSTEM_STATICTEXT, news_->Latest(), STATE_SYSTEM_READONLY | STATE_SYSTEM_INVISIBLE, L"",
             RECT{0, 0, 0, 0}};
@@ -58,7 +58,7 @@ AccessibleItem Win32FormWindow::Item(long child) const {
     const ResolvedControl button = button_->Source().Resolved(dpi_);
     return MsaaItem(button.reader, ToRect(button.rect), button_->Focused() ? STATE_SYSTEM_FOCUSED : 0);
   }
-  if (const Win32Label* view = LabelOfChild(child)) {
+  if (const LabelControl* view = LabelOfChild(child)) {
     // The window itself holds the focus for the card (the numbers are windowless).
     const bool focused = view == focusCell_ && GetFocus() == hwnd_;
     const ResolvedControl label = view->Resolved(dpi_);
@@ -68,23 +68,23 @@ AccessibleItem Win32FormWindow::Item(long child) const {
 }
 
 // The control the card window's hit test finds there, as a press would.
-long Win32FormWindow::ItemAt(POINT client) const {
+long FormView::ItemAt(POINT client) const {
   const ControlDesign* control = ControlAt({static_cast<int>(client.x), static_cast<int>(client.y)}, dpi_);
   const int reading = control != nullptr ? ReadingIndex(*control) : -1;
   return reading >= 0 ? reading + 1 : CHILDID_SELF;
 }
 
-long Win32FormWindow::FocusedItem() const {
+long FormView::FocusedItem() const {
   if (button_ && button_->Focused()) return ButtonId();
   return focusCell_ != nullptr && GetFocus() == hwnd_ ? ChildIdOf(*focusCell_) : 0;
 }
 
-void Win32FormWindow::DoDefaultAction(long child) {
+void FormView::DoDefaultAction(long child) {
   if (child == ButtonId()) {
     if (button_) button_->Source().Click();
     return;
   }
-  if (const Win32Label* view = LabelOfChild(child)) view->Source().Click();
+  if (const LabelControl* view = LabelOfChild(child)) view->Source().Click();
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

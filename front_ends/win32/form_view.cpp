@@ -1,19 +1,19 @@
-#include "window/win32/form_window_win32.h"
+#include "front_ends/win32/form_view.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
-#include "window/display_scale.h"
-#include "window/twips.h"
-#include "window/win32/keys_win32.h"
-#include "window/win32/label_painting.h"
-#include "window/win32/message_trust.h"
-#include "window/win32/pixel_rects.h"
-#include "window/win32/text.h"
+#include "midend/display_scale.h"
+#include "midend/twips.h"
+#include "front_ends/win32/keys_win32.h"
+#include "front_ends/win32/label_painting.h"
+#include "front_ends/win32/message_trust.h"
+#include "front_ends/win32/pixel_rects.h"
+#include "front_ends/win32/text.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 namespace {
 
 constexpr const wchar_t* kClassName = L"QuorvelForm";
@@ -31,11 +31,11 @@ int Scale(int twips, int dpi) { return TwipsToPixels(twips, dpi); }
 
 }  // namespace
 
-Win32FormWindow::Win32FormWindow(const FormDesign& design) : design_(design) {
+FormView::FormView(const FormDesign& design) : design_(design) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &Win32FormWindow::WindowProc;
+  windowClass.lpfnWndProc = &FormView::WindowProc;
   windowClass.hInstance = instance;
   // The application icon, resource 1; the small one is picked from the same group.
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
@@ -66,7 +66,7 @@ Win32FormWindow::Win32FormWindow(const FormDesign& design) : design_(design) {
   news_.emplace(hwnd_);
 }
 
-Win32FormWindow::~Win32FormWindow() {
+FormView::~FormView() {
   if (accessible_ != nullptr) {
     accessible_->Disconnect();
     accessible_->Release();
@@ -80,18 +80,18 @@ Win32FormWindow::~Win32FormWindow() {
   if (buffer_ != nullptr) DeleteObject(buffer_);
 }
 
-LabelView& Win32FormWindow::AddLabel(ControlSource& label) {
+LabelView& FormView::AddLabel(ControlSource& label) {
   // The window is not shown yet: its first paint shows the label as it stands.
-  return *labels_.emplace_back(std::make_unique<Win32Label>(*this, label));
+  return *labels_.emplace_back(std::make_unique<LabelControl>(*this, label));
 }
 
-ButtonView& Win32FormWindow::AddButton(ControlSource& button) {
-  button_ = std::make_unique<Win32PushButton>(hwnd_, button, kButtonId);
+ButtonView& FormView::AddButton(ControlSource& button) {
+  button_ = std::make_unique<ButtonControl>(hwnd_, button, kButtonId);
   PlaceButton();
   return *button_;
 }
 
-void Win32FormWindow::Show() {
+void FormView::Show() {
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   if (button_) button_->TakeFocus();
@@ -99,28 +99,28 @@ void Win32FormWindow::Show() {
 
 // At once: each change raised its WinEvent as it was made (Changed), so the news already
 // follows them, and Windows keeps events of one thread in order.
-void Win32FormWindow::Announce(std::string_view news) { news_->Announce(news, NewsId()); }
+void FormView::Announce(std::string_view news) { news_->Announce(news, NewsId()); }
 
-void Win32FormWindow::SetKeyboard(KeyboardInput& keyboard) {
+void FormView::SetKeyboard(KeyboardInput& keyboard) {
   keyboard_ = &keyboard;
   if (button_) button_->SetKeyboard(keyboard);
 }
 
-void Win32FormWindow::SetDesktopColoursHandler(std::function<void()> handler) {
+void FormView::SetDesktopColoursHandler(std::function<void()> handler) {
   onDesktopColours_ = std::move(handler);
 }
 
-SIZE Win32FormWindow::ClientSize() const {
+SIZE FormView::ClientSize() const {
   return {Scale(design_.clientWidth, dpi_), Scale(design_.clientHeight, dpi_)};
 }
 
-SIZE Win32FormWindow::FrameSize(int dpi) const {
+SIZE FormView::FrameSize(int dpi) const {
   RECT frame{0, 0, Scale(design_.clientWidth, dpi), Scale(design_.clientHeight, dpi)};
   AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi));
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void Win32FormWindow::PlaceButton() {
+void FormView::PlaceButton() {
   if (!button_) return;
   const ResolvedControl button = button_->Source().Resolved(dpi_);
   const RECT r = ToRect(button.rect);
@@ -133,7 +133,7 @@ void Win32FormWindow::PlaceButton() {
   InvalidateRect(button_->Handle(), nullptr, TRUE);
 }
 
-void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChanges changes) {
+void FormView::LabelChanged(const LabelControl& label, LabelChanges changes) {
   const ResolvedControl resolved = label.Resolved(dpi_);
   if (changes.looks && resolved.visible) {
     const RECT r = ToRect(resolved.rect);
@@ -159,7 +159,7 @@ void Win32FormWindow::LabelChanged(const Win32Label& label, LabelChanges changes
   if (changes.mark) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, child);
 }
 
-void Win32FormWindow::Paint() {
+void FormView::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd_, &ps);
   RECT client{};
@@ -190,7 +190,7 @@ void Win32FormWindow::Paint() {
   EndPaint(hwnd_, &ps);
 }
 
-void Win32FormWindow::OnDpiChanged(int saidDpi, LPARAM suggestedRect) {
+void FormView::OnDpiChanged(int saidDpi, LPARAM suggestedRect) {
   // The system's dpi for the window, not the message's: another program can send this message
   // with any numbers, and any pointer. Without a change there is nothing to do.
   const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
@@ -218,21 +218,21 @@ void Win32FormWindow::OnDpiChanged(int saidDpi, LPARAM suggestedRect) {
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-LRESULT CALLBACK Win32FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FormView::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     // The window's own creation only: another program can send WM_NCCREATE too, with any
     // pointer, which not even the default handling is given.
     if (lParam == 0 || SentFromAnotherThread() || GetWindowLongPtrW(hwnd, GWLP_USERDATA) != 0) return FALSE;
-    auto* self = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    auto* self = static_cast<FormView*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* self = reinterpret_cast<FormView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
   return self->Handle(message, wParam, lParam);
 }
 
-LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // Paint() fills the background with the rest, off screen
@@ -327,4 +327,4 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

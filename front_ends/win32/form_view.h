@@ -6,27 +6,27 @@
 #include <string_view>
 #include <vector>
 
-#include "window/design_table.h"
-#include "window/front_end.h"
-#include "window/win32/accessible_form.h"
-#include "window/win32/fonts.h"
-#include "window/win32/label_win32.h"
-#include "window/win32/news_announcer.h"
-#include "window/win32/push_button_win32.h"
-#include "window/win32/windows_api.h"
+#include "midend/design_table.h"
+#include "midend/front_end.h"
+#include "front_ends/win32/accessible_form.h"
+#include "front_ends/win32/fonts.h"
+#include "front_ends/win32/label_control.h"
+#include "front_ends/win32/news_announcer.h"
+#include "front_ends/win32/button_control.h"
+#include "front_ends/win32/windows_api.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 // The form on Win32: one top-level window that paints every label itself, back to front,
 // into an off-screen bitmap, and hosts RESET as a BUTTON child. Control rectangles follow the
 // window's dpi; the client area keeps its design size in twips.
-class Win32FormWindow final : public FormWindow, public LabelHost, public AccessibleSource {
+class FormView final : public FormWindow, public LabelHost, public AccessibleSource {
  public:
   // Creates the window, hidden. Without a display, says so on stderr and exits with status 1.
-  explicit Win32FormWindow(const FormDesign& design);
-  ~Win32FormWindow() override;
-  Win32FormWindow(const Win32FormWindow&) = delete;
-  Win32FormWindow& operator=(const Win32FormWindow&) = delete;
+  explicit FormView(const FormDesign& design);
+  ~FormView() override;
+  FormView(const FormView&) = delete;
+  FormView& operator=(const FormView&) = delete;
 
   LabelView& AddLabel(ControlSource& label) override;
   ButtonView& AddButton(ControlSource& button) override;
@@ -42,7 +42,7 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-  void LabelChanged(const Win32Label& label, LabelChanges changes) override;
+  void LabelChanged(const LabelControl& label, LabelChanges changes) override;
 
   HWND Window() const override { return hwnd_; }
   long ItemCount() const override;
@@ -58,16 +58,16 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   // A new dpi, as the system has it for the window; the message's dpi and rectangle are advice.
   void OnDpiChanged(int saidDpi, LPARAM suggestedRect);
   // Screen readers' child ids (form_accessible_items.cpp).
-  long ChildIdOf(const Win32Label& label) const;  // 0 when it is no child (hidden)
+  long ChildIdOf(const LabelControl& label) const;  // 0 when it is no child (hidden)
   long ButtonId() const;
   long NewsId() const;
-  const Win32Label* LabelOfChild(long child) const;  // nullptr when no label is that child
+  const LabelControl* LabelOfChild(long child) const;  // nullptr when no label is that child
 
   FormDesign design_;
   HWND hwnd_ = nullptr;
   int dpi_ = 96;
-  std::vector<std::unique_ptr<Win32Label>> labels_;  // back to front
-  std::unique_ptr<Win32PushButton> button_;
+  std::vector<std::unique_ptr<LabelControl>> labels_;  // back to front
+  std::unique_ptr<ButtonControl> button_;
   std::function<void()> onDesktopColours_;
   FontSet fonts_;
   PointerInput* pointer_ = nullptr;
@@ -75,7 +75,7 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   KeyboardInput* keyboard_ = nullptr;
   // The cell with the card's focus mark, while it has it: the window itself then holds the
   // focus, and screen readers are told the cell has it.
-  const Win32Label* focusCell_ = nullptr;  // the label a left press began on, while the mouse is held
+  const LabelControl* focusCell_ = nullptr;  // the label a left press began on, while the mouse is held
   std::optional<NewsAnnouncer> news_;
   AccessibleForm* accessible_ = nullptr;
   HDC bufferDc_ = nullptr;  // the off-screen picture, reused while the client size allows
@@ -83,4 +83,4 @@ class Win32FormWindow final : public FormWindow, public LabelHost, public Access
   SIZE bufferSize_{0, 0};
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

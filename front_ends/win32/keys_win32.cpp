@@ -1,6 +1,6 @@
-#include "window/win32/keys_win32.h"
+#include "front_ends/win32/keys_win32.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 namespace {
 
 bool Held(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
@@ -23,4 +23,4 @@ std::optional<Key> KeyOf(WPARAM virtualKey, LPARAM keyData) {
   }
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "window/keys.h"
-#include "window/win32/windows_api.h"
+#include "midend/keys.h"
+#include "front_ends/win32/windows_api.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 // The card window's key for a WM_KEYDOWN's virtual key (Return and keypad Enter are both
 // VK_RETURN, told apart by the extended-key bit), if it is one; none with Control or Alt held.
@@ -17,4 +17,4 @@ constexpr bool IsCardKeyCharacter(WPARAM character) {
   return character == L'\r' || character == L'\t' || character == L' ';
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

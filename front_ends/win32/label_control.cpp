@@ -1,16 +1,16 @@
-#include "window/win32/label_win32.h"
+#include "front_ends/win32/label_control.h"
 
-#include "window/display_scale.h"
-#include "window/win32/text.h"
+#include "midend/display_scale.h"
+#include "front_ends/win32/text.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
-Win32Label::Win32Label(LabelHost& host, ControlSource& label)
+LabelControl::LabelControl(LabelHost& host, ControlSource& label)
     : host_(host), label_(label), wideCaption_(Widen(label.Resolved(kUsualDpi).caption)) {}
 
-void Win32Label::Changed(LabelChanges changes) {
+void LabelControl::Changed(LabelChanges changes) {
   if (changes.name) wideCaption_ = Widen(label_.Resolved(kUsualDpi).caption);
   host_.LabelChanged(*this, changes);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "window/design_table.h"
-#include "window/front_end.h"
+#include "midend/design_table.h"
+#include "midend/front_end.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
-class Win32Label;
+class LabelControl;
 
 // The window side of a label: repaints it and tells screen readers of its changes.
 class LabelHost {
  public:
-  virtual void LabelChanged(const Win32Label& label, LabelChanges changes) = 0;
+  virtual void LabelChanged(const LabelControl& label, LabelChanges changes) = 0;
 
  protected:
   ~LabelHost() = default;
@@ -20,12 +20,12 @@ class LabelHost {
 
 // The Win32 window's view of one label of the card window: no window of its own. The window
 // paints it (label_painting.h) as the card window resolves it at the window's dpi.
-class Win32Label final : public LabelView {
+class LabelControl final : public LabelView {
  public:
-  Win32Label(LabelHost& host, ControlSource& label);
-  Win32Label(const Win32Label&) = delete;
-  Win32Label& operator=(const Win32Label&) = delete;
-  ~Win32Label() = default;
+  LabelControl(LabelHost& host, ControlSource& label);
+  LabelControl(const LabelControl&) = delete;
+  LabelControl& operator=(const LabelControl&) = delete;
+  ~LabelControl() = default;
 
   void Changed(LabelChanges changes) override;
 
@@ -40,4 +40,4 @@ class Win32Label final : public LabelView {
   std::wstring wideCaption_;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

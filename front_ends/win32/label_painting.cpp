@@ -1,10 +1,10 @@
-#include "window/win32/label_painting.h"
+#include "front_ends/win32/label_painting.h"
 
-#include "window/focus_mark.h"
-#include "window/twips.h"
-#include "window/win32/pixel_rects.h"
+#include "midend/focus_mark.h"
+#include "midend/twips.h"
+#include "front_ends/win32/pixel_rects.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 namespace {
 
 COLORREF Ref(Rgb c) { return RGB(c.red, c.green, c.blue); }
@@ -60,4 +60,4 @@ void PaintLabel(HDC dc, const ResolvedControl& label, const std::wstring& captio
   RestoreDC(dc, saved);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -1,9 +1,9 @@
-#include "window/win32/message_loop.h"
+#include "front_ends/win32/message_loop.h"
 
-#include "window/win32/message_trust.h"
-#include "window/win32/windows_api.h"
+#include "front_ends/win32/message_trust.h"
+#include "front_ends/win32/windows_api.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 int RunMessageLoop() {
   MSG message{};
@@ -15,4 +15,4 @@ int RunMessageLoop() {
   return static_cast<int>(message.wParam);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

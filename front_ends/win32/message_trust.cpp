@@ -1,6 +1,6 @@
-#include "window/win32/message_trust.h"
+#include "front_ends/win32/message_trust.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 bool OnlyEverSent(UINT message) {
   switch (message) {
@@ -28,4 +28,4 @@ std::optional<RECT> ReadRect(LPARAM address) {
   return rect;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -1,10 +1,10 @@
-#include "window/win32/news_announcer.h"
+#include "front_ends/win32/news_announcer.h"
 
 #include <uiautomationcore.h>
 
-#include "window/win32/text.h"
+#include "front_ends/win32/text.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 namespace {
 
 // uiautomationcore.h's NotificationKind_ActionCompleted and NotificationProcessing_All: the
@@ -68,4 +68,4 @@ void NewsAnnouncer::Announce(std::string_view news, long child) noexcept {
   if (!Notify()) NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window_, OBJID_CLIENT, child);
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

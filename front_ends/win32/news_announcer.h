@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "window/win32/windows_api.h"
+#include "front_ends/win32/windows_api.h"
 
 #include <oleauto.h>
 
 struct IRawElementProviderSimple;  // uiautomationcore.h
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 // Tells screen readers the card window's news (screen_reader_news.h) unasked, the platform's
 // own way. Where Windows has UI Automation notifications (uiautomationcore.dll's
@@ -51,4 +51,4 @@ class NewsAnnouncer {
   ClientsAreListening clientsListening_ = nullptr;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -1,13 +1,13 @@
-#include "window/win32/win32_front_end.h"
+#include "front_ends/win32/platform_front_end.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "window/win32/form_window_win32.h"
-#include "window/win32/text.h"
-#include "window/win32/windows_api.h"
+#include "front_ends/win32/form_view.h"
+#include "front_ends/win32/text.h"
+#include "front_ends/win32/windows_api.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 namespace {
 
 // The text of an error box whose own text cannot be converted.
@@ -27,13 +27,13 @@ std::wstring WidenOr(std::string_view text, const wchar_t* fallback) noexcept {
 
 }  // namespace
 
-std::unique_ptr<FormWindow> Win32FrontEnd::CreateFormWindow(const FormDesign& design) {
-  return std::make_unique<Win32FormWindow>(design);
+std::unique_ptr<FormWindow> PlatformFrontEnd::CreateFormWindow(const FormDesign& design) {
+  return std::make_unique<FormView>(design);
 }
 
 // The system colour of each kind. The labels' edges take theirs through DrawEdge, which reads
 // the same four colours itself (label_painting.cpp).
-Rgb Win32FrontEnd::DesktopColour(Colour::Kind kind) const {
+Rgb PlatformFrontEnd::DesktopColour(Colour::Kind kind) const {
   int index = COLOR_BTNFACE;
   switch (kind) {
     case Colour::Kind::ButtonText: index = COLOR_BTNTEXT; break;
@@ -48,12 +48,12 @@ Rgb Win32FrontEnd::DesktopColour(Colour::Kind kind) const {
   return {GetRValue(c), GetGValue(c), GetBValue(c)};
 }
 
-void Win32FrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {
+void PlatformFrontEnd::ShowErrorBox(std::string_view title, std::string_view message) noexcept {
   const std::wstring wideTitle = WidenOr(title, L"");
   const std::wstring wideMessage = WidenOr(message, kNoText);
   MessageBoxW(GetActiveWindow(), wideMessage.c_str(), wideTitle.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
-void Win32FrontEnd::EndAfterError() noexcept { std::exit(EXIT_FAILURE); }
+void PlatformFrontEnd::EndAfterError() noexcept { std::exit(EXIT_FAILURE); }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

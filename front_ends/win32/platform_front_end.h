@@ -1,13 +1,13 @@
 #pragma once
 
-#include "window/front_end.h"
+#include "midend/front_end.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
-// The front end on the Windows API: the window of form_window_win32.h, the desktop's system
+// The front end on the Windows API: the window of form_view.h, the desktop's system
 // colours, the system's message box. Kept free of windows.h, so that the start-up, which sees
 // the card's types, can make it.
-class Win32FrontEnd final : public FrontEnd {
+class PlatformFrontEnd final : public FrontEnd {
  public:
   std::unique_ptr<FormWindow> CreateFormWindow(const FormDesign& design) override;
   Rgb DesktopColour(Colour::Kind kind) const override;
@@ -16,4 +16,4 @@ class Win32FrontEnd final : public FrontEnd {
   void EndAfterError() noexcept override;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -1,10 +1,10 @@
-#include "window/win32/text.h"
+#include "front_ends/win32/text.h"
 
 #include <stdexcept>
 
-#include "window/win32/windows_api.h"
+#include "front_ends/win32/windows_api.h"
 
-namespace quorvel {
+namespace quorvel::win32 {
 
 std::wstring Widen(std::string_view utf8) {
   if (utf8.empty()) return {};
@@ -16,4 +16,4 @@ std::wstring Widen(std::string_view utf8) {
   return out;
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::win32

@@ -24,11 +24,11 @@
 #include "resources/icon/ico_file.h"
 #include "resources/icon/icon_images.h"
 #include "resources/icon/window_frame.h"
-#include "window/form1.h"
-#include "window/qt/qt_front_end.h"
-#include "window/qt/label_font.h"
-#include "window/qt/label_widget.h"
-#include "window/qt/push_button_widget.h"
+#include "midend/form1.h"
+#include "front_ends/qt/platform_front_end.h"
+#include "front_ends/qt/label_font.h"
+#include "front_ends/qt/label_control.h"
+#include "front_ends/qt/button_control.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ bool WriteFaces(const QString& path) {
     if (!design.visible) continue;
     QString name = QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size()));
     if (design.index != 0) name += QStringLiteral("(%1)").arg(design.index);
-    text += name + QLatin1Char('\t') + QFontInfo(quorvel::ControlFont(design)).family() + QLatin1Char('\n');
+    text += name + QLatin1Char('\t') + QFontInfo(quorvel::qt::ControlFont(design)).family() + QLatin1Char('\n');
   }
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) return Fail(QStringLiteral("cannot write %1").arg(path));
@@ -111,13 +111,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   quorvel::SeedSequenceSource random(kIconSeed, 0);  // every deal the same card
-  quorvel::QtFrontEnd frontEnd;
+  quorvel::qt::PlatformFrontEnd frontEnd;
   quorvel::Form1 form(random, frontEnd);
   form.Show();
   QApplication::processEvents();
 
   // The card window's top-level widget: the window of its button's.
-  QWidget& window = *quorvel::PushButtonWidget::Of(form.Reset())->window();
+  QWidget& window = *quorvel::qt::ButtonControl::Of(form.Reset())->window();
   const QPixmap client = window.grab();
   if (client.devicePixelRatio() != 1.0 || client.size() != window.size()) {
     Fail(QStringLiteral("the window rendered at a device pixel ratio of %1, not 1").arg(client.devicePixelRatio()));

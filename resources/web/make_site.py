@@ -17,7 +17,7 @@ import subprocess
 import sys
 from html import escape as html_escape
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "front_ends", "web"))
 import fill_page  # noqa: E402
 
 # Subsets keep the names that carry the copyright and licence, and no hinting.

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "card/seed_sequence_source.h"
-#include "window/form1.h"
-#include "window/qt/qt_front_end.h"
+#include "midend/form1.h"
+#include "front_ends/qt/platform_front_end.h"
 #include "tests/support/qt_widgets.h"
-#include "window/qt/label_widget.h"
-#include "window/qt/push_button_widget.h"
+#include "front_ends/qt/label_control.h"
+#include "front_ends/qt/button_control.h"
 
 // Shows Qt strings as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -23,7 +23,7 @@ namespace quorvel::accessibility {
 struct ShownForm {
   explicit ShownForm(std::uint64_t seed) : source(seed), form(source, frontEnd) { form.Show(); }
   SeedSequenceSource source;
-  QtFrontEnd frontEnd;
+  qt::PlatformFrontEnd frontEnd;
   Form1 form;
 };
 

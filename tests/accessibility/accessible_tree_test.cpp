@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/accessibility/accessible_form.h"
-#include "window/reader_items.h"
+#include "midend/reader_items.h"
 
 namespace quorvel::accessibility {
 namespace {

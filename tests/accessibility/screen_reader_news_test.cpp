@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "tests/accessibility/accessible_form.h"
-#include "window/qt/news_announcer.h"
+#include "front_ends/qt/news_announcer.h"
 
 namespace quorvel::accessibility {
 namespace {
 
 class ScreenReaderNewsTest : public ::testing::Test {
  protected:
-  ScreenReaderNewsTest() : shown(31), news(*NewsAnnouncer::Of(WidgetOf(shown.form))) {
+  ScreenReaderNewsTest() : shown(31), news(*qt::NewsAnnouncer::Of(WidgetOf(shown.form))) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(shown.form)));
     QCoreApplication::processEvents();
     told = news.TellCount();
@@ -33,7 +33,7 @@ class ScreenReaderNewsTest : public ::testing::Test {
   void Click(CellIndex index) { QTest::mouseClick(&WidgetOf(shown.form.Label7()[index]), Qt::LeftButton); }
 
   ShownForm shown;
-  NewsAnnouncer& news;
+  qt::NewsAnnouncer& news;
   int told = 0;
 };
 

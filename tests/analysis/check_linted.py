@@ -1,4 +1,4 @@
-"""Every C++ source of card/, window/ and app/ that the build compiles was checked by the
+"""Every C++ source of card/, midend/, front_ends/ and app/ that the build compiles was checked by the
 build's clang-tidy (cmake/ClangTidy.cmake) since it last changed: its stamp exists and is not
 older than the source. Catches a build that silently went unlinted.
 Usage: check_linted.py SOURCE_DIR BUILD_DIR"""
@@ -15,7 +15,7 @@ sources = set()
 for entry in entries:
     path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
     relative = os.path.relpath(path, source_dir)
-    if relative.split(os.sep)[0] in ("card", "window", "app"):
+    if relative.split(os.sep)[0] in ("card", "midend", "front_ends", "app"):
         sources.add(relative)
 
 unchecked = []

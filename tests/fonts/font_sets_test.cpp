@@ -31,12 +31,12 @@
 #include "tests/support/label_named.h"
 #include "tests/support/only_these_fonts.h"
 #include "card/seed_sequence_source.h"
-#include "window/form1.h"
-#include "window/qt/qt_front_end.h"
-#include "window/qt/caption_fit.h"
+#include "midend/form1.h"
+#include "front_ends/qt/platform_front_end.h"
+#include "front_ends/qt/caption_fit.h"
 #include "tests/support/qt_widgets.h"
-#include "window/qt/label_font.h"
-#include "window/qt/label_widget.h"
+#include "front_ends/qt/label_font.h"
+#include "front_ends/qt/label_control.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QRect& r, std::ostream* os) {
@@ -181,7 +181,7 @@ bool HasInk(const QImage& image) {
 }
 
 // The label drawn with `caption`, in device pixels.
-QImage Drawn(LabelWidget& label, const QString& caption) {
+QImage Drawn(qt::LabelControl& label, const QString& caption) {
   ModelOf(label).SetCaption(caption.toStdString());
   return label.grab().toImage();
 }
@@ -202,7 +202,7 @@ QRect InkBetween(const QImage& with, const QImage& without) {
 // rectangle, kCaptionClearance pixels clear of each side. The label is drawn a second
 // time twice as tall: the same top-aligned line, unclipped below, must show the very same ink.
 // Returns the ink, in device pixels of the label.
-QRect ExpectCaptionInside(LabelWidget& label, const QString& caption, int border) {
+QRect ExpectCaptionInside(qt::LabelControl& label, const QString& caption, int border) {
   ModelOf(label).SetBorderStyle(border);
   const QRect ink = InkBetween(Drawn(label, caption), Drawn(label, QString()));
   const QSize size = label.size();
@@ -239,14 +239,14 @@ class FontSetTest : public ::testing::Test {
     form_.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form_)));
   }
-  LabelWidget& Label(const char* name) {
-    LabelWidget* label = testing::LabelNamed(form_, name);
+  qt::LabelControl& Label(const char* name) {
+    qt::LabelControl* label = testing::LabelNamed(form_, name);
     EXPECT_NE(label, nullptr) << name;
     return *label;
   }
 
   SeedSequenceSource source_{12};
-  QtFrontEnd frontEnd_;
+  qt::PlatformFrontEnd frontEnd_;
   Form1 form_{source_, frontEnd_};
 };
 
@@ -259,7 +259,7 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
   };
   for (const Expected& e : {Expected{"Label7(1)", set.cellFaces, 48}, Expected{"Label8", set.cellFaces, 32},
                             Expected{"Label1", {set.headingFace}, 32}}) {
-    LabelWidget& label = Label(e.label);
+    qt::LabelControl& label = Label(e.label);
     const QFont font = label.font();
     RecordProperty(e.label, FontReport(font));
     std::printf("%-10s %s\n", e.label, FontReport(font).c_str());
@@ -268,7 +268,7 @@ TEST_F(FontSetTest, LabelsResolveToTheExpectedFaces) {
     ASSERT_NE(at, e.faces.end()) << e.label << " is drawn in " << chosen << ", none of the set's faces for it";
     // A face the window prefers, and the set offers, is passed over only where it leaves no room
     // above the captions' ink.
-    const QStringList captions = CaptionTexts(ModelOf(label).Design());
+    const QStringList captions = qt::CaptionTexts(ModelOf(label).Design());
     for (auto preferred = e.faces.begin(); preferred != at; ++preferred) {
       if (!QFontDatabase::families().contains(QString::fromStdString(*preferred))) continue;
       QFont face = font;
@@ -315,7 +315,7 @@ TEST_F(FontSetTest, CellsShowDigitsInATextFace) {
 }
 
 TEST_F(FontSetTest, EveryNumberLiesInsideItsCell) {
-  LabelWidget& cell = Label("Label7(1)");
+  qt::LabelControl& cell = Label("Label7(1)");
   QRect widest;
   int widestNumber = 0;
   for (int number = 1; number <= 75; ++number) {
@@ -342,18 +342,18 @@ TEST_F(FontSetTest, FreeHeadingAndLettersLieInsideTheirLabels) {
   }
   const char* const stripes[] = {"Label2", "Label3", "Label4", "Label5", "Label6"};
   for (const char* stripe : stripes) {
-    LabelWidget& label = Label(stripe);
+    qt::LabelControl& label = Label(stripe);
     ExpectCaptionInside(label, label.CaptionText(), 0);
   }
 }
 
 // Past the narrowest stretch the size falls: five digits in a cell still fit it whole.
 TEST_F(FontSetTest, TooWideForAnyStretchTheSizeFalls) {
-  LabelWidget& cell = Label("Label7(1)");
+  qt::LabelControl& cell = Label("Label7(1)");
   const QStringList captions{QStringLiteral("88888")};
-  const QFont fitted = FitCaptions(cell.font(), captions, {53, 53, Alignment::Centre});
+  const QFont fitted = qt::FitCaptions(cell.font(), captions, {53, 53, Alignment::Centre});
   EXPECT_LT(fitted.pixelSize(), cell.font().pixelSize());
-  EXPECT_TRUE(CaptionsFit(fitted, captions, {53, 53, Alignment::Centre}));
+  EXPECT_TRUE(qt::CaptionsFit(fitted, captions, {53, 53, Alignment::Centre}));
   cell.setFont(fitted);
   for (int border : {0, 1}) ExpectCaptionInside(cell, captions.front(), border);
 }

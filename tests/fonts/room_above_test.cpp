@@ -19,11 +19,11 @@
 
 #include "tests/support/only_these_fonts.h"
 #include "card/seed_sequence_source.h"
-#include "window/form1.h"
-#include "window/qt/qt_front_end.h"
-#include "window/qt/caption_fit.h"
+#include "midend/form1.h"
+#include "front_ends/qt/platform_front_end.h"
+#include "front_ends/qt/caption_fit.h"
 #include "tests/support/qt_widgets.h"
-#include "window/qt/label_widget.h"
+#include "front_ends/qt/label_control.h"
 
 namespace quorvel {
 namespace {
@@ -73,16 +73,16 @@ bool WriteFontSet(const QTemporaryDir& dir) {
   return file.open(QIODevice::WriteOnly) && file.write(body.toUtf8()) == body.toUtf8().size();
 }
 
-LabelWidget* LabelNamed(Form1& form, const QString& name) {
+qt::LabelControl* LabelNamed(Form1& form, const QString& name) {
   for (QObject* child : WidgetOf(form).children()) {
-    auto* label = dynamic_cast<LabelWidget*>(child);
+    auto* label = dynamic_cast<qt::LabelControl*>(child);
     if (label != nullptr && label->objectName() == name) return label;
   }
   return nullptr;
 }
 
 // The top row of the caption's ink in the label with its sunken edge, in device pixels.
-int InkTop(LabelWidget& label, const QString& caption) {
+int InkTop(qt::LabelControl& label, const QString& caption) {
   ModelOf(label).SetBorderStyle(1);
   ModelOf(label).SetCaption(std::string());
   const QImage without = label.grab().toImage();
@@ -102,26 +102,26 @@ TEST(RoomAboveTest, TheFlaggedFaceStartsItsLineAtItsCapitals) {
   face.setWeight(QFont::Bold);
   face.setPixelSize(48);
   ASSERT_EQ(QRawFont::fromFont(face).familyName(), QStringLiteral("Nimbus Sans Narrow"));
-  EXPECT_FALSE(ClearOfTheTop(face, {QStringLiteral("75")}));
+  EXPECT_FALSE(qt::ClearOfTheTop(face, {QStringLiteral("75")}));
 }
 
 TEST(RoomAboveTest, NumbersAndFreeKeepRoomBelowTheEdge) {
   SeedSequenceSource source(12);
-  QtFrontEnd frontEnd;
+  qt::PlatformFrontEnd frontEnd;
   Form1 form(source, frontEnd);
   form.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&WidgetOf(form)));
-  LabelWidget* cell = LabelNamed(form, QStringLiteral("Label7(1)"));
-  LabelWidget* free = LabelNamed(form, QStringLiteral("Label8"));
+  qt::LabelControl* cell = LabelNamed(form, QStringLiteral("Label7(1)"));
+  qt::LabelControl* free = LabelNamed(form, QStringLiteral("Label8"));
   ASSERT_NE(cell, nullptr);
   ASSERT_NE(free, nullptr);
-  for (LabelWidget* label : {cell, free}) {
+  for (qt::LabelControl* label : {cell, free}) {
     const std::string name = label->objectName().toStdString();
     const std::string face = QRawFont::fromFont(label->font()).familyName().toStdString();
     std::printf("%-10s %s, %d px\n", name.c_str(), face.c_str(), label->font().pixelSize());
     EXPECT_NE(face, "Nimbus Sans Narrow") << name << " kept the face without room above";
   }
-  const auto expectRoom = [](LabelWidget& label, const QString& caption) {
+  const auto expectRoom = [](qt::LabelControl& label, const QString& caption) {
     const int clear = qRound((label.TextRect().top() + kCaptionClearance) * label.devicePixelRatioF());
     EXPECT_GE(InkTop(label, caption), clear) << label.objectName().toStdString() << " \"" << caption.toStdString()
                                              << "\" comes too near the top of its edge";

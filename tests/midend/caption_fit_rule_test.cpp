@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "window/captions.h"
-#include "window/design_table.h"
+#include "midend/captions.h"
+#include "midend/design_table.h"
 
 namespace quorvel {
 namespace {

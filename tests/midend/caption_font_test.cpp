@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/support/null_front_end.h"
-#include "window/caption_font.h"
-#include "window/captions.h"
-#include "window/design_table.h"
+#include "midend/caption_font.h"
+#include "midend/captions.h"
+#include "midend/design_table.h"
 
 namespace quorvel {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "tests/midend/shown_card.h"
-#include "window/accessibility.h"
-#include "window/captions.h"
-#include "window/design_table.h"
-#include "window/twips.h"
+#include "midend/accessibility.h"
+#include "midend/captions.h"
+#include "midend/design_table.h"
+#include "midend/twips.h"
 
 namespace quorvel::testing {
 namespace {

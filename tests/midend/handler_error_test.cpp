@@ -6,7 +6,7 @@
 
 #include "tests/midend/shown_card.h"
 #include "tests/support/failing_source.h"
-#include "window/handler_errors.h"
+#include "midend/handler_errors.h"
 
 namespace quorvel::testing {
 namespace {

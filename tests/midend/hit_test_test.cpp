@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/midend/shown_card.h"
-#include "window/hit_test.h"
+#include "midend/hit_test.h"
 
 namespace quorvel::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tests/midend/shown_card.h"
-#include "window/accessibility.h"
-#include "window/focus_moves.h"
-#include "window/twips.h"
+#include "midend/accessibility.h"
+#include "midend/focus_moves.h"
+#include "midend/twips.h"
 
 namespace quorvel::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/midend/shown_card.h"
-#include "window/accessibility.h"
+#include "midend/accessibility.h"
 
 namespace quorvel::testing {
 namespace {

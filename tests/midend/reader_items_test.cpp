@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/midend/shown_card.h"
-#include "window/reader_items.h"
+#include "midend/reader_items.h"
 
 namespace quorvel::testing {
 namespace {

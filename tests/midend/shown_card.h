@@ -8,7 +8,7 @@
 
 #include "tests/support/null_front_end.h"
 #include "card/seed_sequence_source.h"
-#include "window/form1.h"
+#include "midend/form1.h"
 
 namespace quorvel {
 

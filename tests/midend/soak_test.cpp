@@ -10,7 +10,7 @@
 #include "tests/soak/soak_run.h"
 #include "tests/support/null_front_end.h"
 #include "card/seed_sequence_source.h"
-#include "window/form1.h"
+#include "midend/form1.h"
 
 namespace quorvel::soak {
 namespace {

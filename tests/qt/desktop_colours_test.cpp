@@ -6,8 +6,8 @@
 #include <QRect>
 #include <utility>
 
-#include "tests/window/form_fixture.h"
-#include "window/qt/qt_values.h"
+#include "tests/qt/form_fixture.h"
+#include "front_ends/qt/qt_values.h"
 
 namespace quorvel::testing {
 namespace {
@@ -56,12 +56,12 @@ TEST_F(DesktopColoursTest, ANewSchemeShowsAtOnceAndStays) {
   ASSERT_EQ(Heading(), "REACH!");
 
   QPalette scheme = QApplication::palette();
-  scheme.setColor(QPalette::Button, ToQColor(kFace));
-  scheme.setColor(QPalette::ButtonText, ToQColor(kText));
-  scheme.setColor(QPalette::Dark, ToQColor(kDark));
-  scheme.setColor(QPalette::Shadow, ToQColor(kShadow));
-  scheme.setColor(QPalette::Light, ToQColor(kLight));
-  scheme.setColor(QPalette::Midlight, ToQColor(kMidlight));
+  scheme.setColor(QPalette::Button, qt::ToQColor(kFace));
+  scheme.setColor(QPalette::ButtonText, qt::ToQColor(kText));
+  scheme.setColor(QPalette::Dark, qt::ToQColor(kDark));
+  scheme.setColor(QPalette::Shadow, qt::ToQColor(kShadow));
+  scheme.setColor(QPalette::Light, qt::ToQColor(kLight));
+  scheme.setColor(QPalette::Midlight, qt::ToQColor(kMidlight));
   QApplication::setPalette(scheme);
 
   for (const char* after : {"the new scheme", "the next deal"}) {
@@ -95,8 +95,8 @@ TEST_F(DesktopColoursTest, ANewSchemeShowsAtOnceAndStays) {
 TEST_F(DesktopColoursTest, MarksAndHeadingStayThroughANewScheme) {
   ClickCells({7, 11, 12, 14});
   QPalette scheme = QApplication::palette();
-  scheme.setColor(QPalette::Button, ToQColor(kFace));
-  scheme.setColor(QPalette::ButtonText, ToQColor(kText));
+  scheme.setColor(QPalette::Button, qt::ToQColor(kFace));
+  scheme.setColor(QPalette::ButtonText, qt::ToQColor(kText));
   QApplication::setPalette(scheme);
   const QImage image = Grab();
   EXPECT_EQ(Heading(), "REACH!");

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "tests/support/design_size.h"
-#include "tests/window/form_fixture.h"
+#include "tests/qt/form_fixture.h"
 
 namespace quorvel::testing {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(FormTest, CellDigitsAreTenDistinctShapes) {
 }
 
 TEST_F(FormTest, CellFontIsHeavyAndSizedFromPoints) {
-  const LabelWidget& cell = WidgetOf(form().Label7()[1]);
+  const qt::LabelControl& cell = WidgetOf(form().Label7()[1]);
   EXPECT_TRUE(DrawsAtDesignSizeUnlessTooBig(cell, 48));  // 36 pt at 96 dpi
   EXPECT_GE(QFontInfo(cell.font()).weight(), QFont::Bold);
   EXPECT_EQ(QFontInfo(cell.font()).pixelSize(), cell.font().pixelSize());

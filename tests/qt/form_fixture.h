@@ -10,11 +10,11 @@
 #include <string>
 
 #include "card/seed_sequence_source.h"
-#include "window/form1.h"
-#include "window/qt/qt_front_end.h"
+#include "midend/form1.h"
+#include "front_ends/qt/platform_front_end.h"
 #include "tests/support/qt_widgets.h"
-#include "window/qt/label_widget.h"
-#include "window/qt/push_button_widget.h"
+#include "front_ends/qt/label_control.h"
+#include "front_ends/qt/button_control.h"
 
 namespace quorvel {
 
@@ -65,7 +65,7 @@ class FormTest : public ::testing::Test {
   }
 
   SeedSequenceSource source_{2026};
-  QtFrontEnd frontEnd_;
+  qt::PlatformFrontEnd frontEnd_;
   std::unique_ptr<Form1> form_;
 };
 

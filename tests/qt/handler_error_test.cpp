@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "tests/window/form_fixture.h"
+#include "tests/qt/form_fixture.h"
 #include "tests/support/failing_source.h"
-#include "window/handler_errors.h"
+#include "midend/handler_errors.h"
 
 namespace quorvel::testing {
 namespace {
@@ -35,7 +35,7 @@ TEST(HandlerErrorDeathTest, BeforeTheEventLoopRuns) {
   EXPECT_EXIT(
       {
         AnswerTheErrorBox();
-        QtFrontEnd frontEnd;
+        qt::PlatformFrontEnd frontEnd;
         InvokeHandler(Fail, frontEnd);
       },
       ::testing::ExitedWithCode(1), "quorvel: cell lookup failed\n(.|\n)*box: .*cell lookup failed");
@@ -46,7 +46,7 @@ TEST(HandlerErrorDeathTest, InsideTheEventLoopAndFromAClick) {
   EXPECT_EXIT(
       {
         FailsAtTheSecondDeal source;
-        QtFrontEnd frontEnd;
+        qt::PlatformFrontEnd frontEnd;
         Form1 form(source, frontEnd);
         form.Show();
         QTimer::singleShot(0, [&] {

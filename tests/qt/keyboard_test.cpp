@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "card/deal.h"
-#include "tests/window/form_fixture.h"
-#include "window/focus_mark.h"
+#include "tests/qt/form_fixture.h"
+#include "midend/focus_mark.h"
 
 namespace quorvel::testing {
 namespace {

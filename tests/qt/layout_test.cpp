@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "tests/window/form_fixture.h"
+#include "tests/qt/form_fixture.h"
 
 namespace quorvel::testing {
 namespace {
@@ -183,7 +183,7 @@ TEST(LabelTest, WrapsAtSpacesAndCutsOffWhatFallsBelow) {
   QWidget parent;
   const ControlDesign design{ControlRole::CreditLine, "Label9", 0, {}, "", kButtonFace, kButtonText, 0, Alignment::Left, kDefaultUiFont, true};
   Label model(design);
-  LabelWidget label(&parent, model);
+  qt::LabelControl label(&parent, model);
   model.AttachView(label);  // as the card window attaches the view the window makes
   QFont font = QApplication::font();
   font.setPixelSize(12);

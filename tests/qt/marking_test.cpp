@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/window/form_fixture.h"
+#include "tests/qt/form_fixture.h"
 
 namespace quorvel::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <functional>
 
-#include "tests/window/form_fixture.h"
+#include "tests/qt/form_fixture.h"
 
 namespace quorvel::testing {
 namespace {

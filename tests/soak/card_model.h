@@ -3,15 +3,15 @@
 // A plain model of the card window, written apart from the program's own card and window
 // code so that the two can be compared: the marks, the twelve lines with the free centre,
 // the heading, the kept column and row counts, and where on the window a click lands. Its
-// geometry and colours are the design table's (window/design_table.h, window/looks.h), whose
+// geometry and colours are the design table's (midend/design_table.h, midend/looks.h), whose
 // values tests/midend/design_table.golden holds; the rules are its own.
 
 #include <array>
 #include <string_view>
 
-#include "window/design_table.h"
-#include "window/looks.h"
-#include "window/twips.h"
+#include "midend/design_table.h"
+#include "midend/looks.h"
+#include "midend/twips.h"
 
 namespace quorvel::soak {
 

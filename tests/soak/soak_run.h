@@ -15,7 +15,7 @@
 
 #include "tests/soak/card_model.h"
 #include "tests/soak/click_plan.h"
-#include "window/form1.h"
+#include "midend/form1.h"
 
 namespace quorvel::soak {
 

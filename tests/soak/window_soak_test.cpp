@@ -13,9 +13,9 @@
 
 #include "tests/soak/soak_run.h"
 #include "card/seed_sequence_source.h"
-#include "window/form1.h"
+#include "midend/form1.h"
 #include "tests/support/qt_widgets.h"
-#include "window/qt/qt_front_end.h"
+#include "front_ends/qt/platform_front_end.h"
 
 namespace quorvel::soak {
 namespace {
@@ -24,7 +24,7 @@ constexpr std::uint64_t kSeed = 20261218;
 
 TEST(WindowSoak, EveryEventMatchesTheModel) {
   SeedSequenceSource source(kSeed);  // reproducible cards, though the model needs none
-  QtFrontEnd frontEnd;
+  qt::PlatformFrontEnd frontEnd;
   Form1 form(source, frontEnd);
   form.Show();
   WidgetOf(form).activateWindow();

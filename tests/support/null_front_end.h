@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "window/colour.h"
-#include "window/design_table.h"
-#include "window/display_scale.h"
-#include "window/font_measure.h"
-#include "window/front_end.h"
-#include "window/label.h"
-#include "window/push_button.h"
-#include "window/twips.h"
+#include "midend/colour.h"
+#include "midend/design_table.h"
+#include "midend/display_scale.h"
+#include "midend/font_measure.h"
+#include "midend/front_end.h"
+#include "midend/label.h"
+#include "midend/push_button.h"
+#include "midend/twips.h"
 
 namespace quorvel::testing {
 

@@ -6,20 +6,20 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "window/form1.h"
-#include "window/qt/label_widget.h"
-#include "window/qt/push_button_widget.h"
+#include "midend/form1.h"
+#include "front_ends/qt/label_control.h"
+#include "front_ends/qt/button_control.h"
 
 namespace quorvel {
 
-inline LabelWidget& WidgetOf(const Label& label) {
-  LabelWidget* widget = LabelWidget::Of(label);
+inline qt::LabelControl& WidgetOf(const Label& label) {
+  qt::LabelControl* widget = qt::LabelControl::Of(label);
   if (widget == nullptr) throw std::logic_error("no widget shows the label");
   return *widget;
 }
 
-inline PushButtonWidget& WidgetOf(const PushButton& button) {
-  PushButtonWidget* widget = PushButtonWidget::Of(button);
+inline qt::ButtonControl& WidgetOf(const PushButton& button) {
+  qt::ButtonControl* widget = qt::ButtonControl::Of(button);
   if (widget == nullptr) throw std::logic_error("no widget shows the button");
   return *widget;
 }
@@ -28,6 +28,6 @@ inline PushButtonWidget& WidgetOf(const PushButton& button) {
 inline QWidget& WidgetOf(Form1& form) { return *WidgetOf(form.Reset()).window(); }
 
 // The label a widget shows, for tests that change it directly.
-inline Label& ModelOf(const LabelWidget& widget) { return static_cast<Label&>(widget.Source()); }
+inline Label& ModelOf(const qt::LabelControl& widget) { return static_cast<Label&>(widget.Source()); }
 
 }  // namespace quorvel

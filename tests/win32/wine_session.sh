@@ -16,7 +16,7 @@
 # is removed.
 #
 # Run as a command, it serves programs that are not shell scripts:
-#   tests/windows/wine_session.sh run PREFIX [--dpi N] [--no-display] -- COMMAND...
+#   tests/win32/wine_session.sh run PREFIX [--dpi N] [--no-display] -- COMMAND...
 # starts an Xvfb (none with --no-display: DISPLAY is unset), the Wine session in a copy of
 # PREFIX at N dpi, runs COMMAND with that environment, ends both, and exits with COMMAND's status.
 
@@ -106,7 +106,7 @@ wine_prefix_remove() {
 
 strip_cr() { tr -d '\r'; }
 
-# The runner: tests/windows/wine_session.sh run PREFIX [--dpi N] [--no-display] -- COMMAND...
+# The runner: tests/win32/wine_session.sh run PREFIX [--dpi N] [--no-display] -- COMMAND...
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
   usage() { echo "usage: $0 run PREFIX [--dpi N] [--no-display] -- COMMAND..." >&2; exit 2; }
   [[ ${1:-} == run && $# -ge 2 ]] || usage

@@ -16,13 +16,13 @@
 #include "card/card_types.h"
 #include "card/line_evaluation.h"
 #include "card/line_table.h"
-#include "window/accessibility.h"
-#include "window/captions.h"
-#include "window/design_table.h"
-#include "window/focus_mark.h"
-#include "window/looks.h"
-#include "window/twips.h"
-#include "window/web/page_colours.h"
+#include "midend/accessibility.h"
+#include "midend/captions.h"
+#include "midend/design_table.h"
+#include "midend/focus_mark.h"
+#include "midend/looks.h"
+#include "midend/twips.h"
+#include "front_ends/web/page_colours.h"
 
 namespace quorvel {
 namespace {
@@ -278,13 +278,13 @@ std::string Layout(int dpi) {
              // The desktop colours the page stands in for, where the browser has none.
              .Add("page_colours", Object()
                                       .Add("edge", Object()
-                                                       .Add("shadow", Json(kPageEdgeColours.shadow))
-                                                       .Add("dark_shadow", Json(kPageEdgeColours.darkShadow))
-                                                       .Add("highlight", Json(kPageEdgeColours.highlight))
-                                                       .Add("light", Json(kPageEdgeColours.light))
+                                                       .Add("shadow", Json(web::kPageEdgeColours.shadow))
+                                                       .Add("dark_shadow", Json(web::kPageEdgeColours.darkShadow))
+                                                       .Add("highlight", Json(web::kPageEdgeColours.highlight))
+                                                       .Add("light", Json(web::kPageEdgeColours.light))
                                                        .Text())
-                                      .Add("button_face", Json(kPageButtonFace))
-                                      .Add("button_text", Json(kPageButtonText))
+                                      .Add("button_face", Json(web::kPageButtonFace))
+                                      .Add("button_text", Json(web::kPageButtonText))
                                       .Text())
              .Add("controls", controls.Text())
              .Add("looks", Looks())
