@@ -193,8 +193,10 @@ std::optional<WaylandClient> LoadWaylandClient() {
   return client;
 }
 
-// The wl_callback's one event, "done", as the protocol lays out its listener.
+// The wl_callback's one event, "done", as the protocol lays out its listener. libwayland calls
+// the member through the table it is handed; no code of ours reads it.
 struct CallbackListener {
+  // cppcheck-suppress unusedStructMember
   void (*done)(void* data, wl_proxy* callback, std::uint32_t serial);
 };
 
