@@ -19,10 +19,13 @@ class CallableRef<Result(Args...)> {
     requires(std::is_object_v<std::remove_reference_t<Callable>> &&
              !std::is_same_v<std::remove_cvref_t<Callable>, CallableRef> &&
              std::is_invocable_r_v<Result, std::remove_reference_t<Callable>&, Args...>)
-  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the constraint keeps copies to the copy constructor
-  CallableRef(Callable&& callable) noexcept
+  // Implicit, as std::function's: a lambda is passed as it is. The constraint leaves copies to the
+  // copy constructor.
+  // cppcheck-suppress noExplicitConstructor
+  CallableRef(Callable&& callable) noexcept  // NOLINT(bugprone-forwarding-reference-overload)
       : target_{.object = std::addressof(callable)}, call_(&CallObject<std::remove_reference_t<Callable>>) {}
 
+  // cppcheck-suppress noExplicitConstructor
   CallableRef(Result (*function)(Args...)) noexcept : target_{.function = function}, call_(&CallFunction) {}
 
   Result operator()(Args... args) const { return call_(target_, std::forward<Args>(args)...); }
