@@ -13,6 +13,10 @@ add_link_options(-Oz -flto -sSUPPORT_LONGJMP=0)
 add_compile_options(-fno-exceptions)
 add_link_options(-fno-exceptions)
 
+# No run-time type information: nothing here asks a type its name or casts down by it, and each
+# class's type record would be sent with the page's code.
+add_compile_options(-fno-rtti)
+
 # Reproducible: no build paths in the objects, as on the desktop (cmake/Reproducible.cmake).
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 

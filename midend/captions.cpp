@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "card/card_types.h"
+#include "midend/decimal_text.h"
 #include "midend/looks.h"
 #include "midend/twips.h"
 
@@ -16,7 +17,7 @@ constexpr int kHighestNumber = kColumns * kPoolSize;
 std::vector<std::string> CaptionsShownBy(const ControlDesign& design) {
   static const std::vector<std::string> numbers = [] {
     std::vector<std::string> all;
-    for (int number = 1; number <= kHighestNumber; ++number) all.push_back(std::to_string(number));
+    for (int number = 1; number <= kHighestNumber; ++number) all.push_back(DecimalText(number));
     return all;
   }();
   static const std::vector<std::string> headings{std::string(kFreshCardHeading.caption),

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "card/deal.h"
+#include "midend/decimal_text.h"
 #include "midend/form1.h"
 
 namespace quorvel {
@@ -31,7 +32,7 @@ void Form1::DealNewCard() {
 
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      cells_[CellAt(column, row)].SetCaption(std::to_string(card_(column, row)));
+      cells_[CellAt(column, row)].SetCaption(DecimalText(card_(column, row)));
     }
   }
 }

@@ -2,13 +2,14 @@
 
 #include <array>
 #include <deque>
-#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "card/card_types.h"
 #include "card/line_evaluation.h"
 #include "card/random_source.h"
+#include "midend/callable_ref.h"
 #include "midend/card_keyboard.h"
 #include "midend/card_pointer.h"
 #include "midend/desktop.h"
@@ -57,7 +58,7 @@ class Form1 {
   void Build();
   // Runs a handler under the error handling, then tells screen readers its news, once the
   // window has shown (the first deal, before anyone saw the card, is no news) and unless it failed.
-  void Handle(const std::function<void()>& handler, const std::function<std::string()>& news);
+  void Handle(CallableRef<void()> handler, CallableRef<std::string()> news);
 
   void OnLoad();
   void OnResetClick();

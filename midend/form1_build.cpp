@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <cstddef>
 
 #include "midend/design_table.h"
 #include "midend/desktop.h"
@@ -6,6 +6,19 @@
 #include "midend/handler_errors.h"
 
 namespace quorvel {
+namespace {
+
+// Column B's stripe stands leftmost, O's rightmost: a stripe's place is the number of stripes
+// left of it in the design table (counted, not sorted: the page's code carries no sort).
+std::size_t StripePlace(const ControlDesign& stripe) {
+  std::size_t place = 0;
+  for (const ControlDesign& design : kForm1Controls) {
+    if (design.role == ControlRole::Stripe && design.rect.left < stripe.rect.left) ++place;
+  }
+  return place;
+}
+
+}  // namespace
 
 Form1::Form1(RandomSource& random, FrontEnd& frontEnd) : random_(random), frontEnd_(frontEnd) {
   Build();
@@ -20,7 +33,7 @@ void Form1::Show() {
   shown_ = true;
 }
 
-void Form1::Handle(const std::function<void()>& handler, const std::function<std::string()>& news) {
+void Form1::Handle(CallableRef<void()> handler, CallableRef<std::string()> news) {
   // A handler that failed has no news: what it did not do is not told.
   if (!InvokeHandler(handler, frontEnd_)) return;
   std::string told = news();
@@ -32,7 +45,6 @@ void Form1::Build() {
 
   // Each control is added in front of the ones before it, so the table is walked back to
   // front (by reverse iterators: clang 14's tools cannot parse libstdc++ 12's reversed view).
-  std::size_t stripeCount = 0;
   for (auto it = kForm1Controls.rbegin(); it != kForm1Controls.rend(); ++it) {
     const ControlDesign& design = *it;
     if (!IsLabel(design.role)) {
@@ -53,16 +65,12 @@ void Form1::Build() {
     desktopColourUsers_.Add(label);
     switch (design.role) {
       case ControlRole::Heading: heading_ = &label; break;
-      case ControlRole::Stripe: stripes_[stripeCount++] = &label; break;
+      case ControlRole::Stripe: stripes_[StripePlace(design)] = &label; break;
       case ControlRole::FreeSquare: freeSquare_ = &label; break;
       case ControlRole::CreditLine: creditLine_ = &label; break;
       default: break;
     }
   }
-  // Column B's stripe stands leftmost, O's rightmost. (std::sort, not std::ranges::sort: the
-  // libc++ 14 of the WebAssembly build has no ranges algorithms yet.)
-  std::sort(stripes_.begin(), stripes_.end(),
-            [](const Label* a, const Label* b) { return a->Design().rect.left < b->Design().rect.left; });
   window_->SetDesktopColoursHandler([this] { desktopColourUsers_.Refresh(frontEnd_); });
 
   // A press on a cell that RESET overtakes began on the old card: its release marks nothing.

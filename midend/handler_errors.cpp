@@ -2,6 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/console.h>
+#endif
 
 #include "midend/design_table.h"
 
@@ -10,13 +15,23 @@ namespace {
 
 constexpr std::string_view kLead = "The program stopped because of an error:\n\n";
 
-}  // namespace
-
-void ReportHandlerError(const char* what, FrontEnd& frontEnd) noexcept {
-  // Three plain writes, not a formatted one: the page's code would carry printf's formatting.
+// The error's line on standard error, or the page's console.
+void WriteErrorLine(const char* what) {
+#if defined(__EMSCRIPTEN__)
+  // One line to the console: the page's code then carries no standard I/O.
+  emscripten_console_error((std::string("quorvel: ") + what).c_str());
+#else
+  // Three plain writes, not a formatted one.
   std::fputs("quorvel: ", stderr);
   std::fputs(what, stderr);
   std::fputc('\n', stderr);
+#endif
+}
+
+}  // namespace
+
+void ReportHandlerError(const char* what, FrontEnd& frontEnd) noexcept {
+  WriteErrorLine(what);
   std::string message;
 #if defined(__cpp_exceptions)
   try {
@@ -38,7 +53,7 @@ std::string ErrorBoxMessage(std::string_view what) {
 }
 
 #if defined(__cpp_exceptions)
-bool InvokeHandler(const std::function<void()>& handler, FrontEnd& frontEnd) noexcept {
+bool InvokeHandler(CallableRef<void()> handler, FrontEnd& frontEnd) noexcept {
   try {
     handler();
     return true;
@@ -52,7 +67,7 @@ bool InvokeHandler(const std::function<void()>& handler, FrontEnd& frontEnd) noe
 #else
 // Without exceptions nothing comes back here: the front end reports an error where it arises
 // (ReportHandlerError) and stops the handler there.
-bool InvokeHandler(const std::function<void()>& handler, FrontEnd& /*frontEnd*/) noexcept {
+bool InvokeHandler(CallableRef<void()> handler, FrontEnd& /*frontEnd*/) noexcept {
   handler();
   return true;
 }

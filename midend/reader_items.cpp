@@ -1,6 +1,8 @@
 #include "midend/reader_items.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "midend/form1.h"
 #include "midend/label.h"
@@ -14,18 +16,26 @@ bool ReadsBefore(const ControlDesign& a, const ControlDesign& b) {
   return a.rect.left < b.rect.left;
 }
 
-// The shown controls of the design table in reading order, worked out once.
-const std::vector<const ControlDesign*>& ShownInReadingOrder() {
-  static const std::vector<const ControlDesign*> order = [] {
-    std::vector<const ControlDesign*> shown;
-    for (const ControlDesign& design : kForm1Controls) {
-      if (ShownToScreenReaders(design)) shown.push_back(&design);
+// Each row's reading index, worked out once from the design table: a shown control's is the
+// number of shown controls read before it (the table's order among equals); -1 for the others.
+// Counting, not sorting: the page's code carries no sort for 34 rows.
+const std::array<int, kControlCount>& ReadingIndexes() {
+  static const std::array<int, kControlCount> indexes = [] {
+    std::array<int, kControlCount> at{};
+    for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
+      const ControlDesign& design = kForm1Controls[i];
+      at[i] = -1;
+      if (!ShownToScreenReaders(design)) continue;
+      at[i] = 0;
+      for (std::size_t j = 0; j < kForm1Controls.size(); ++j) {
+        const ControlDesign& other = kForm1Controls[j];
+        const bool before = ReadsBefore(other, design) || (j < i && !ReadsBefore(design, other));
+        if (ShownToScreenReaders(other) && before) ++at[i];
+      }
     }
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const ControlDesign* a, const ControlDesign* b) { return ReadsBefore(*a, *b); });
-    return shown;
+    return at;
   }();
-  return order;
+  return indexes;
 }
 
 }  // namespace
@@ -67,12 +77,16 @@ ReaderItem ReaderItemOf(const PushButton& button) {
 }
 
 int ReadingIndex(const ControlDesign& design) {
-  const std::vector<const ControlDesign*>& order = ShownInReadingOrder();
-  const auto it = std::find(order.begin(), order.end(), &design);
-  return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+  for (std::size_t i = 0; i < kForm1Controls.size(); ++i) {
+    if (&kForm1Controls[i] == &design) return ReadingIndexes()[i];
+  }
+  return -1;
 }
 
-int ShownControlCount() { return static_cast<int>(ShownInReadingOrder().size()); }
+int ShownControlCount() {
+  const std::array<int, kControlCount>& indexes = ReadingIndexes();
+  return static_cast<int>(std::count_if(indexes.begin(), indexes.end(), [](int at) { return at >= 0; }));
+}
 
 std::vector<ReaderItem> ReaderItems(Form1& form) {
   std::vector<ReaderItem> items(static_cast<std::size_t>(ShownControlCount()));

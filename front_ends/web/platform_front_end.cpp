@@ -226,24 +226,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_focus(int control) {
 namespace {
 // Where the page writes the text of a failure before it reports it: a room of the program's own,
 // so that the page needs none of the runtime's string helpers, whose names differ between
-// emscripten releases.
-std::array<char, 512> toolkitErrorText{};
+// emscripten releases. Its last byte ends the text.
+std::array<char, 513> toolkitErrorText{};
+constexpr int kToolkitErrorRoom = static_cast<int>(toolkitErrorText.size()) - 1;
 }  // namespace
 
 // The room for a failure's text (page_library.js writes at most its size, in UTF-8).
 extern "C" EMSCRIPTEN_KEEPALIVE char* quorvel_toolkit_error_room() { return toolkitErrorText.data(); }
-extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_toolkit_error_room_size() { return static_cast<int>(toolkitErrorText.size()); }
+extern "C" EMSCRIPTEN_KEEPALIVE int quorvel_toolkit_error_room_size() { return kToolkitErrorRoom; }
 
 // A DOM operation failed (page_library.js), its text the first `length` bytes of the room: the
 // toolkit reports an error, which stops the handler that called it. Built without exceptions,
 // the error is reported here, and the page then stops the handler.
 extern "C" EMSCRIPTEN_KEEPALIVE void quorvel_toolkit_error(int length) {
-  const auto size = static_cast<int>(toolkitErrorText.size());
-  const std::string what(toolkitErrorText.data(), static_cast<std::size_t>(std::clamp(length, 0, size)));
+  toolkitErrorText[static_cast<std::size_t>(std::clamp(length, 0, kToolkitErrorRoom))] = '\0';
 #if defined(__cpp_exceptions)
-  throw std::runtime_error(what);
+  throw std::runtime_error(toolkitErrorText.data());
 #else
-  if (quorvel::web::FormView* form = quorvel::web::FormView::Current()) form->ReportError(what.c_str());
+  if (quorvel::web::FormView* form = quorvel::web::FormView::Current()) form->ReportError(toolkitErrorText.data());
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "midend/decimal_text.h"
 #include "midend/font_stand_ins.h"
 #include "midend/twips.h"
 
@@ -69,11 +70,11 @@ WebFont WebFontOf(const FaceChoice& face, int pixelSize) {
 }
 
 std::string WebFont::Css() const {
-  std::string css = std::to_string(weight);
+  std::string css = DecimalText(weight);
   css += ' ';
   // Whole and quarter pixels print exactly.
   const double quarters = std::round(pixels * 4);
-  css += std::to_string(static_cast<int>(quarters) / 4);
+  css += DecimalText(static_cast<int>(quarters) / 4);
   if (const int rest = static_cast<int>(quarters) % 4; rest != 0) css += rest == 2 ? ".5" : rest == 1 ? ".25" : ".75";
   css += "px ";
   css += families;
